@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ZorvikPlatform/Path.h"
+
+#include <QByteArray>
+
+#include <optional>
+#include <vector>
+
+/// Reading /proc and /sys.
+namespace KernelFiles {
+
+/// In order of their names; none when the folder is not there.
+[[nodiscard]] std::vector<Path> entries(const Path &folder);
+
+/// Without the final line feed.
+[[nodiscard]] std::optional<QByteArray> text(const Path &file);
+
+} // namespace KernelFiles

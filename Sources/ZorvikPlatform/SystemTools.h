@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ZorvikPlatform/Path.h"
+
+#include <QByteArray>
+
+#include <chrono>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+/// One run of a command-line tool. The arguments reach it as they are, never through a shell.
+struct ToolCall {
+    Path path;
+    std::vector<std::string> arguments;
+    std::optional<std::chrono::milliseconds> timeout;
+    std::stop_token stop; ///< Ends the tool as the time-out does.
+};
+
+struct ToolResult {
+    QByteArray output;
+    int status = 0; ///< The exit code, or the number of the signal that ended the tool.
+};
+
+namespace SystemTools {
+
+/// Runs a tool named by its path on the Mac and waits for it. A tool that the host lacks is answered for, in its own
+/// format, from a real source. Nothing when it cannot be started.
+[[nodiscard]] std::optional<ToolResult> run(const ToolCall &call);
+
+} // namespace SystemTools
