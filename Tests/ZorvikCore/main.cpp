@@ -1,0 +1,8 @@
+#include "Support/Testing.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char *argv[])
+{
+    return runTests<QCoreApplication>(argc, argv);
+}
