@@ -19,6 +19,8 @@ function(zorvik_add_layer target)
     add_library(${target} STATIC)
     zorvik_add_sources(${target} FOLDERS ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # While this stamp stands, CMake 3.25 does not run moc on a header that has just been added.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
     file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/include)

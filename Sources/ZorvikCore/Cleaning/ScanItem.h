@@ -29,6 +29,7 @@ template <typename Item>
 }
 
 [[nodiscard]] qint64 totalSize(std::ranges::input_range auto &&items)
+    requires requires { (*std::ranges::begin(items)).size; }
 {
     qint64 total = 0;
     for (const auto &item : items)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ZorvikPlatform/Path.h"
+
+#include <QUrl>
+
+/// Handing things to the user's other programs. Every call blocks briefly, and is false when no program took it.
+namespace Desktop {
+
+enum class SettingsPage { Privacy, LoginItems, Network };
+
+[[nodiscard]] bool openUrl(const QUrl &url);
+[[nodiscard]] bool openFolder(const Path &folder);
+[[nodiscard]] bool openTrash();
+[[nodiscard]] bool openSettings(SettingsPage page);
+
+/// Shows the item selected in the file manager. The item itself is never opened.
+[[nodiscard]] bool reveal(const Path &item);
+
+} // namespace Desktop
