@@ -1,0 +1,100 @@
+#include "Zorvik/Shell/AppDelegate.h"
+
+#include "Zorvik/MenuBar/RunnerStatusItem.h"
+#include "Zorvik/Shell/AppLanguage.h"
+#include "ZorvikCore/Cleaning/DeletionLog.h"
+#include "ZorvikCore/Cleaning/RecoveryHistory.h"
+#include "ZorvikPlatform/Instance.h"
+
+#include <QGuiApplication>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+void bringForward(QWindow &window)
+{
+    window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.setVisible(true);
+    window.raise();
+    window.requestActivate();
+}
+
+} // namespace
+
+AppDelegate::AppDelegate()
+    : m_content(m_navigation)
+{
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    AppLanguage::restart = [this] {
+        Instance::relaunchAfterExit();
+        quit();
+    };
+    DeletionLog::shared().keepHistory(RecoveryHistory::shared());
+
+    // At log-out the screen may go away before the program is told to end, so it also saves when it is warned.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &AppDelegate::applicationWillTerminate);
+    connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &AppDelegate::applicationWillTerminate);
+
+    showWindow();
+
+    // The tray waits for the first frame, which a window that starts minimised never draws.
+    connect(m_mainWindow.get(), &QQuickWindow::frameSwapped, this, &AppDelegate::showStatusItem,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(1s, this, &AppDelegate::showStatusItem);
+}
+
+void AppDelegate::showWindow()
+{
+    if (!m_mainWindow) {
+        m_mainWindow = m_views.createWindow(
+            "Shell/MainWindow.qml", {{"app", QVariant::fromValue(this)}, {"content", QVariant::fromValue(&m_content)}});
+    }
+    bringForward(*m_mainWindow);
+}
+
+void AppDelegate::showHelp()
+{
+    if (!m_helpWindow)
+        m_helpWindow = m_views.createWindow("Help/HelpWindow.qml", {{"app", QVariant::fromValue(this)}});
+    bringForward(*m_helpWindow);
+}
+
+void AppDelegate::open(Section section)
+{
+    m_navigation.setSelection(section);
+    showWindow();
+}
+
+void AppDelegate::leave()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return quit();
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && (window->type() == Qt::Window || window->type() == Qt::Dialog))
+            window->close();
+    }
+}
+
+void AppDelegate::quit()
+{
+    QCoreApplication::exit();
+}
+
+void AppDelegate::applicationWillTerminate() {}
+
+void AppDelegate::showStatusItem()
+{
+    if (m_statusItem)
+        return;
+    m_statusItem = std::make_unique<RunnerStatusItem>();
+    connect(m_statusItem.get(), &RunnerStatusItem::openMainRequested, this, &AppDelegate::showWindow);
+    connect(m_statusItem.get(), &RunnerStatusItem::quitRequested, this, &AppDelegate::quit);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Zorvik/Junk/InstallersModel.h"
+#include "Zorvik/Junk/JunkModel.h"
+#include "Zorvik/Junk/LargeFilesModel.h"
+#include "Zorvik/Junk/ProjectsModel.h"
+#include "Zorvik/Shell/Navigation.h"
+
+/// The models of the main window's screens, which keep their state while another screen is shown, and the actions
+/// that cross from one screen to another. Making a model starts no work.
+class ContentModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application delegate owns it")
+    Q_PROPERTY(Navigation *navigation MEMBER navigation CONSTANT)
+    Q_PROPERTY(JunkModel *junk MEMBER junk CONSTANT)
+    Q_PROPERTY(FileListModel *temporary MEMBER temporary CONSTANT)
+    Q_PROPERTY(LargeFilesModel *largeFiles MEMBER largeFiles CONSTANT)
+    Q_PROPERTY(InstallersModel *installers MEMBER installers CONSTANT)
+    Q_PROPERTY(ProjectsModel *projects MEMBER projects CONSTANT)
+
+public:
+    explicit ContentModel(Navigation &navigation);
+
+    Q_INVOKABLE void openInDiskMap(const Location &folder);
+
+    Navigation *const navigation;
+    JunkModel *const junk = new JunkModel(this);
+    FileListModel *const temporary = FileListModel::temporary(this);
+    LargeFilesModel *const largeFiles = new LargeFilesModel(this);
+    InstallersModel *const installers = new InstallersModel(this);
+    ProjectsModel *const projects = new ProjectsModel(this);
+};

@@ -1,0 +1,55 @@
+import QtQuick
+import Zorvik
+
+// Holds the selected screen, and none while the window is closed or minimised, which ends that screen's loops.
+// Screens are named by file so that each is read only when it is first shown.
+Loader {
+    id: root
+
+    required property ContentModel content
+    required property bool isOpen
+    readonly property int section: isOpen ? content.navigation.selection : -1
+
+    function open(section: int) {
+        content.navigation.selection = section;
+    }
+
+    function openInDiskMap(folder) {
+        content.openInDiskMap(folder);
+    }
+
+    function load() {
+        switch (section) {
+        case -1:
+            return setSource("");
+
+        case Section.Caches:
+            return setSource("../Junk/JunkView.qml", { model: content.junk, openPermissions: () => open(Section.Permissions) });
+
+        case Section.Temporary:
+            return setSource("../Junk/FileListPage.qml", { model: content.temporary, section });
+
+        case Section.LargeFiles:
+            return setSource("../Junk/LargeFilesView.qml", { model: content.largeFiles });
+
+        case Section.Installers:
+            return setSource("../Junk/InstallersView.qml", { model: content.installers });
+
+        case Section.Projects:
+            return setSource("../Junk/ProjectsView.qml", { model: content.projects });
+
+        case Section.Log:
+            return setSource("../History/LogView.qml");
+
+        case Section.Permissions:
+            return setSource("PermissionsView.qml", { openInDiskMap });
+
+        default:
+            return setSource("Page.qml", { section });
+        }
+    }
+
+    // Later, because the change may come from a handler inside the screen that is about to go.
+    onSectionChanged: Qt.callLater(load)
+    Component.onCompleted: Qt.callLater(load)
+}

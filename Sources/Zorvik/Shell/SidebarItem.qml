@@ -1,0 +1,83 @@
+import QtQuick
+import Zorvik
+
+Pressable {
+    id: root
+
+    required property Navigation navigation
+    required property int section
+    readonly property bool selected: navigation.selection === section
+    property real lighting: selected ? 1 : 0
+
+    signal lit
+
+    implicitHeight: 32
+    radius: 9
+    text: Section.displayName(section)
+    Accessible.selectable: true
+    Accessible.selected: selected
+    onClicked: navigation.selection = section
+    onSelectedChanged: {
+        if (width === 0)
+            return; // The first selection, before there is anything to see.
+        bounce.restart();
+        if (selected)
+            lit();
+    }
+
+    Behavior on lighting {
+        Spring { response: 0.3; dampingFraction: 0.8 }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: Theme.hover
+        visible: root.hovered && !root.selected
+    }
+
+    Surface {
+        anchors.fill: parent
+        radius: root.radius
+        colors: [Qt.alpha(Neon.cyan, 0.18), Qt.alpha(Neon.blue, 0.06)]
+        borderColors: [Qt.alpha(Neon.cyan, 0.25)]
+        opacity: root.lighting
+        visible: opacity > 0
+
+        Surface {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 3
+            height: 18
+            radius: 1.5
+            colors: [Neon.cyan]
+            glowColor: Neon.cyan
+            glowRadius: 5
+        }
+    }
+
+    SymbolIcon {
+        id: symbol
+
+        anchors.verticalCenter: parent.verticalCenter
+        x: 13
+        width: 20
+        name: Section.icon(root.section)
+        size: 14
+        color: root.selected ? Neon.cyan : Section.color(root.section)
+
+        SequentialAnimation {
+            id: bounce
+
+            NumberAnimation { target: symbol; property: "scale"; to: 1.25; duration: 110; easing.type: Easing.OutQuad }
+            NumberAnimation { target: symbol; property: "scale"; to: 1; duration: 240; easing.type: Easing.OutBack }
+        }
+    }
+
+    Label {
+        anchors { left: symbol.right; leftMargin: 10; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        text: root.text
+        secondary: !root.selected
+        font.weight: root.selected ? Font.DemiBold : Font.Normal
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,24 @@
+#include "Zorvik/Shell/ZorvikApp.h"
+
+#include "Zorvik/Theme/AppIcon.h"
+#include "ZorvikCore/Identity.h"
+
+#include <QQuickWindow>
+
+ZorvikApp::ZorvikApp(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName("Zorvik");
+    setDesktopFileName(applicationIdentifier);
+    setWindowIcon(appIcon());
+    setQuitOnLastWindowClosed(false);
+    setQuitLockEnabled(false);
+
+    QFont body("Inter");
+    body.setPixelSize(13);
+    setFont(body);
+
+    // Nothing in the look needs a shader, and this renderer starts in a third of the time and memory.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}

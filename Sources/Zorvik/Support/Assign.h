@@ -1,0 +1,14 @@
+#pragma once
+
+#include <type_traits>
+#include <utility>
+
+/// Stores the value and emits the signal, unless the member holds that value already.
+template <typename T, typename Object, typename Signal>
+void assign(T &member, std::type_identity_t<T> value, Object *object, Signal changed)
+{
+    if (member == value)
+        return;
+    member = std::move(value);
+    (object->*changed)();
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Templates as T
+import Zorvik
+
+T.ApplicationWindow {
+    id: root
+
+    // False while the window is closed or minimised. Being covered by other windows does not count.
+    readonly property bool isOpen: visibility !== Window.Hidden && visibility !== Window.Minimized
+
+    color: Theme.chrome
+
+    Shortcut {
+        sequence: "Ctrl+W"
+        onActivated: root.close()
+    }
+}

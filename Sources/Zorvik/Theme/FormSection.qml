@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Zorvik
+
+// A titled group of a form. Its items stand in a column.
+ColumnLayout {
+    id: root
+
+    property string title
+    default property alias content: column.data
+
+    Layout.fillHeight: false
+    spacing: 6
+
+    Paragraph {
+        Layout.leftMargin: 4
+        Layout.topMargin: 4
+        visible: text !== ""
+        text: root.title
+        font.weight: Font.DemiBold
+        Accessible.role: Accessible.Heading
+    }
+
+    Panel {
+        Layout.fillWidth: true
+        implicitHeight: column.implicitHeight + 2 * column.y
+
+        ColumnLayout {
+            id: column
+
+            x: 14
+            y: 12
+            width: parent.width - 2 * x
+            spacing: 10
+        }
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Templates as T
+import Zorvik
+
+T.Menu {
+    id: root
+
+    property real minimumWidth: 120
+
+    function fitItems() {
+        let widest = 0;
+        for (let i = 0; i < count; ++i)
+            widest = Math.max(widest, itemAt(i).implicitWidth);
+        contentWidth = Math.ceil(widest);
+    }
+
+    implicitWidth: Math.max(minimumWidth, contentWidth + leftPadding + rightPadding)
+    implicitHeight: contentHeight + topPadding + bottomPadding
+    margins: 6
+    padding: 5
+    onAboutToShow: Qt.callLater(fitItems)
+
+    background: Surface {
+        radius: 9
+        baseColor: Theme.raised
+        borderColors: [Theme.edge]
+        glowColor: Qt.rgba(0, 0, 0, 0.6)
+        glowRadius: 10
+        glowOffset: 4
+    }
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: root.contentModel
+        currentIndex: root.currentIndex
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        T.ScrollBar.vertical: ScrollBar {}
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zorvik
+
+// A modal card over the window; its items stand in a column below the title. It follows `isPresented` and never
+// changes it: Escape only asks, through `dismissed`.
+T.Popup {
+    id: root
+
+    property bool isPresented: false
+    property string title
+    property real preferredWidth: 480
+    property real preferredHeight: column.implicitHeight + topPadding + bottomPadding
+    default property alias content: column.data
+
+    signal dismissed
+
+    parent: T.Overlay.overlay
+    x: Math.round(((parent?.width ?? 0) - width) / 2)
+    y: Math.round(((parent?.height ?? 0) - height) / 2)
+    width: Math.min(preferredWidth, (parent?.width ?? 0) - 32)
+    height: Math.min(preferredHeight, (parent?.height ?? 0) - 32)
+    padding: 20
+    spacing: Theme.spacing
+    visible: isPresented
+    modal: true
+    focus: true
+    closePolicy: T.Popup.NoAutoClose
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 }
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0.01, 0.02, 0.04, 0.62)
+    }
+
+    background: Surface {
+        radius: 16
+        direction: Surface.Diagonal
+        baseColor: Theme.raised
+        borderColors: [Qt.alpha(Neon.blue, 0.55), Theme.line]
+        glowColor: Qt.rgba(0, 0, 0, 0.7)
+        glowRadius: 14
+        glowOffset: 6
+    }
+
+    contentItem: ColumnLayout {
+        id: column
+
+        spacing: root.spacing
+        focus: true
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.title
+        Keys.onEscapePressed: root.dismissed()
+
+        Paragraph {
+            visible: text !== ""
+            text: root.title
+            font { pixelSize: Theme.title2; bold: true }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Layouts
+import Zorvik
+
+// A symbol and a text that wraps beside it.
+RowLayout {
+    id: root
+
+    property alias symbol: icon.name
+    property color symbolColor: color
+    property alias text: label.text
+    property alias color: label.color
+    property alias font: label.font
+    property alias maximumLineCount: label.maximumLineCount
+
+    spacing: Math.round(label.font.pixelSize / 2)
+
+    SymbolIcon {
+        id: icon
+
+        Layout.alignment: Qt.AlignTop
+        Layout.preferredHeight: label.implicitHeight / Math.max(label.lineCount, 1)
+        visible: name !== ""
+        size: label.font.pixelSize
+        color: root.symbolColor
+    }
+
+    Paragraph {
+        id: label
+    }
+}
