@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Runs the comparisons in Peers/, or those that are named: compare [NAME...]"""
+"""Runs the comparisons in Peers/, or those that are named: compare.py [NAME...]"""
 import importlib
 import sys
 from pathlib import Path
 
+sys.path.append(str(Path(__file__).parent.parent / "Tests/EndToEnd"))  # for its virtual screen
 for name in sys.argv[1:] or sorted(file.stem for file in (Path(__file__).parent / "Peers").glob("*.py")):
     importlib.import_module(f"Peers.{name}").compare()

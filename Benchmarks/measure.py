@@ -9,9 +9,9 @@ BIN = Path(os.environ["ZORVIK_BIN"])
 RUNS = 5
 
 
-def job(name, argument, runs=RUNS):
+def job(name, argument, runs=RUNS, program="zorvik-bench"):
     """What zorvik-bench prints for a job."""
-    command = [BIN / "zorvik-bench", name, str(argument)]
+    command = [BIN / program, name, str(argument)]
     results = [json.loads(subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout) for _ in range(runs)]
     return min(results, key=lambda result: result["seconds"])
 

@@ -1,0 +1,55 @@
+#include "Stage.h"
+
+#include "Support/Testing.h"
+
+#include <QQuickItem>
+
+Stage::Stage(const QString &file, const QVariantMap &properties)
+    : m_window(m_engine.createWindow("Theme/AppWindow.qml", {{"width", 930}, {"height", 764}, {"visible", true}}))
+    , m_view(m_engine.create(file, properties))
+{
+    auto *item = qobject_cast<QQuickItem *>(m_view.get());
+    item->setParentItem(m_window->contentItem());
+    item->setSize(m_window->size());
+}
+
+QStringList Stage::texts() const
+{
+    QStringList names;
+    for (QAccessibleInterface *node : shown())
+        names.append(node->text(QAccessible::Name));
+    return names;
+}
+
+bool Stage::shows(const QString &name) const
+{
+    return eventually([&] { return texts().contains(name); });
+}
+
+void Stage::press(const QString &name) const
+{
+    const QString action = QAccessibleActionInterface::pressAction();
+    QAccessibleActionInterface *control = nullptr;
+    const bool isFound = eventually([&] {
+        for (QAccessibleInterface *node : shown()) {
+            if (node->text(QAccessible::Name) == name && node->object()->property("enabled").toBool()
+                && node->object()->inherits("QQuickAbstractButton"))
+                control = node->actionInterface();
+        }
+        return control != nullptr;
+    });
+    ASSERT_TRUE(isFound) << PrintToString(name) << " is not among " << PrintToString(texts().join(" | "));
+    control->doAction(action);
+}
+
+QList<QAccessibleInterface *> Stage::shown() const
+{
+    QList<QAccessibleInterface *> nodes{QAccessible::queryAccessibleInterface(m_window.get())};
+    for (qsizetype next = 0; next < nodes.size(); ++next) {
+        for (int i = 0; i < nodes[next]->childCount(); ++i) {
+            if (QAccessibleInterface *child = nodes[next]->child(i); child && !child->state().invisible)
+                nodes.append(child);
+        }
+    }
+    return nodes;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Zorvik/Support/ViewEngine.h"
+
+#include <QAccessibleInterface>
+
+/// One view in a window of the screens' size, read and pressed as a screen reader would.
+class Stage {
+public:
+    Stage(const QString &file, const QVariantMap &properties);
+
+    [[nodiscard]] QQuickWindow &window() const { return *m_window; }
+
+    /// The accessible names of all that is shown.
+    [[nodiscard]] QStringList texts() const;
+
+    /// Waits for it.
+    [[nodiscard]] bool shows(const QString &name) const;
+
+    /// Waits for an enabled control of that name; of several, the one on top.
+    void press(const QString &name) const;
+
+    /// Destroys the view, as going to another screen does.
+    void leave() { m_view.reset(); }
+
+private:
+    [[nodiscard]] QList<QAccessibleInterface *> shown() const;
+
+    ViewEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<QObject> m_view;
+};
