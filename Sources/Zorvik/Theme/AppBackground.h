@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
-/// The backdrop: a night-blue gradient, two pools of light and faint circuit traces.
-class AppBackground : public QQuickPaintedItem {
+/// The backdrop: a night-blue gradient, two pools of light and faint circuit traces. It is one opaque image rather than
+/// a QQuickPaintedItem, which would hold and blend two copies of something as large as the window.
+class AppBackground : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     explicit AppBackground(QQuickItem *parent = nullptr);
 
-    void paint(QPainter *painter) override;
-
-private:
-    void paintLight(QPainter &painter, QPointF centre, double radius, const QColor &color) const;
-    void paintTraces(QPainter &painter) const;
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
 };
