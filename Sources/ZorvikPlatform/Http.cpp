@@ -1,12 +1,10 @@
 #include "ZorvikPlatform/Http.h"
 
+#include "ZorvikPlatform/Linux/BlockingLoop.h"
 #include "ZorvikPlatform/Linux/SystemError.h"
-#include "ZorvikPlatform/Shutdown.h"
 
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
 
 namespace {
 
@@ -37,20 +35,14 @@ std::expected<Http::Response, QString> Http::send(const Request &request)
     if (request.url.scheme() != "https" && request.url.scheme() != "http")
         return systemError(EPROTONOSUPPORT);
 
-    QEventLoop loop;
+    BlockingLoop loop;
     QNetworkAccessManager manager;
     const std::unique_ptr<QNetworkReply> reply(
         request.method == "GET" ? manager.get(prepared(request))
                                 : manager.sendCustomRequest(prepared(request), request.method, request.body));
 
-    const auto cancel = [&loop] {
-        QMetaObject::invokeMethod(&loop, [&loop] { loop.exit(ECANCELED); }, Qt::QueuedConnection);
-    };
-    const std::stop_callback onStop(request.stop, cancel);
-    const std::stop_callback onShutdown(Shutdown::token(), cancel);
-    QTimer::singleShot(request.timeout, &loop, [&loop] { loop.exit(ETIMEDOUT); });
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (const int interruption = loop.exec(); interruption != 0)
+    if (const int interruption = loop.run(request.timeout, request.stop); interruption != 0)
         return systemError(interruption);
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

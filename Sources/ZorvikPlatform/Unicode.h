@@ -13,6 +13,9 @@ namespace Unicode {
 /// The order of a dictionary: "acme" and "Acme" are equivalent, "a" and "á" are not.
 [[nodiscard]] std::weak_ordering compareIgnoringCase(const QString &left, const QString &right, const QLocale &locale);
 
+/// The order of a file manager: runs of digits compare by their value, so "en2" comes before "en10".
+[[nodiscard]] std::weak_ordering compareNaturally(const QString &left, const QString &right, const QLocale &locale);
+
 /// Without case or accents, for comparing and searching.
 [[nodiscard]] QString folded(const QString &text);
 

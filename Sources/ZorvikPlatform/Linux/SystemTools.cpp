@@ -2,6 +2,11 @@
 
 #include "ZorvikPlatform/Linux/Process.h"
 #include "ZorvikPlatform/Linux/Tools/DiskImages.h"
+#include "ZorvikPlatform/Linux/Tools/Neighbours.h"
+#include "ZorvikPlatform/Linux/Tools/NetworkQuality.h"
+#include "ZorvikPlatform/Linux/Tools/OpenSockets.h"
+#include "ZorvikPlatform/Linux/Tools/Probes.h"
+#include "ZorvikPlatform/Linux/Tools/ServiceDiscovery.h"
 
 namespace {
 
@@ -11,7 +16,16 @@ struct StandIn {
 };
 
 constexpr StandIn standIns[] = {
+    {"/sbin/ping", Tools::ping},
+    {"/usr/bin/dig", Tools::dig},
+    {"/usr/bin/dns-sd", Tools::dnsSd},
+    {"/usr/bin/dscacheutil", Tools::dscacheutil},
     {"/usr/bin/hdiutil", [](const ToolCall &call) { return Tools::hdiutil(call, "/sys"); }},
+    {"/usr/bin/nettop", Tools::nettop},
+    {"/usr/bin/networkQuality", Tools::networkQuality},
+    {"/usr/sbin/arp", Tools::arp},
+    {"/usr/sbin/lsof", Tools::lsof},
+    {"/usr/sbin/traceroute", Tools::traceroute},
 };
 
 } // namespace

@@ -53,6 +53,15 @@ std::weak_ordering Unicode::compareIgnoringCase(const QString &left, const QStri
     return int(collator.compare(view(left), view(right), error)) <=> 0;
 }
 
+std::weak_ordering Unicode::compareNaturally(const QString &left, const QString &right, const QLocale &locale)
+{
+    auto &collator = cached<icu::Collator>(keyOf(locale), [&](UErrorCode &error) {
+        return icu::Collator::createInstance({qPrintable(locale.name() + "@colNumeric=yes")}, error);
+    });
+    UErrorCode error = U_ZERO_ERROR;
+    return int(collator.compare(view(left), view(right), error)) <=> 0;
+}
+
 QString Unicode::folded(const QString &text)
 {
     QString plain = text.toCaseFolded().normalized(QString::NormalizationForm_D);

@@ -1,0 +1,27 @@
+#include "ZorvikPlatform/Programs.h"
+
+#include <unistd.h>
+
+#include <csignal>
+
+quint32 Programs::ownUser()
+{
+    return getuid();
+}
+
+std::optional<Path> Programs::executable(qint32 pid)
+{
+    std::error_code error;
+    const Path path = std::filesystem::read_symlink(Path("/proc") / std::to_string(pid) / "exe", error);
+    return error ? std::nullopt : std::optional(path);
+}
+
+bool Programs::isHostService(const Path &executable)
+{
+    return isInside(executable, "/usr/lib/systemd") || isInside(executable, "/lib/systemd");
+}
+
+bool Programs::terminate(qint32 pid, bool force)
+{
+    return pid > 0 && kill(pid, force ? SIGKILL : SIGTERM) == 0;
+}
