@@ -9,8 +9,9 @@ std::optional<Command::Result> Command::run(const Path &tool, const Arguments &a
     return Result{QString::fromUtf8(result->output), result->status};
 }
 
-QString Command::output(const Path &tool, const Arguments &arguments)
+QString Command::output(const Path &tool, const Arguments &arguments, std::optional<std::chrono::milliseconds> timeout,
+                        std::stop_token stop)
 {
-    const auto result = SystemTools::run({.path = tool, .arguments = arguments});
+    const auto result = SystemTools::run({tool, arguments, timeout, std::move(stop)});
     return result ? QString::fromUtf8(result->output) : QString();
 }

@@ -18,7 +18,8 @@ using Arguments = std::vector<std::string>;
 [[nodiscard]] std::optional<Result> run(const Path &tool, const Arguments &arguments, std::chrono::milliseconds timeout,
                                         std::stop_token stop = {});
 
-/// With no time-out; empty when the tool cannot be started.
-[[nodiscard]] QString output(const Path &tool, const Arguments &arguments);
+/// Whatever the status; empty when the tool cannot be started.
+[[nodiscard]] QString output(const Path &tool, const Arguments &arguments,
+                             std::optional<std::chrono::milliseconds> timeout = {}, std::stop_token stop = {});
 
 } // namespace Command

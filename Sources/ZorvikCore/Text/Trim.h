@@ -12,3 +12,13 @@
         text.chop(1);
     return text.toString();
 }
+
+/// Without any of `characters` at both ends.
+[[nodiscard]] inline QStringView trimmed(QStringView text, QStringView characters)
+{
+    while (!text.isEmpty() && characters.contains(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && characters.contains(text.back()))
+        text.chop(1);
+    return text;
+}
