@@ -2,7 +2,7 @@
 
 #include "ZorvikCore/Network/DataUsage.h"
 
-std::vector<AppRow> AppTraffic::update(const std::vector<ProcessTraffic> &reading, Date now)
+std::vector<AppTraffic::AppRow> AppTraffic::update(const std::vector<ProcessTraffic> &reading, Date now)
 {
     const double seconds = std::chrono::duration<double>(now - m_previousDate.value_or(now)).count();
     std::vector<AppRow> rows;

@@ -64,7 +64,7 @@ std::optional<QString> Resolver::nameOf(const QString &address)
 
 QStringList Resolver::nameServers(const Path &root)
 {
-    const QStringList servers = serversIn(root / "etc/resolv.conf");
+    QStringList servers = serversIn(root / "etc/resolv.conf");
     if (!servers.contains("127.0.0.53"))
         return servers;
     const QStringList upstream = serversIn(root / "run/systemd/resolve/resolv.conf");
