@@ -18,6 +18,8 @@ struct DefaultRoute {
 struct NetworkPath {
     bool isUsable = false;
     bool isExpensive = false;
+
+    bool operator==(const NetworkPath &) const = default;
 };
 
 namespace Routes {

@@ -25,7 +25,7 @@ void bringForward(QWindow &window)
 } // namespace
 
 AppDelegate::AppDelegate()
-    : m_content(m_navigation)
+    : m_content(m_navigation, m_network)
 {
 }
 
@@ -38,6 +38,7 @@ void AppDelegate::applicationDidFinishLaunching()
         quit();
     };
     DeletionLog::shared().keepHistory(RecoveryHistory::shared());
+    m_network.run();
 
     // At log-out the screen may go away before the program is told to end, so it also saves when it is warned.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &AppDelegate::applicationWillTerminate);
@@ -88,7 +89,10 @@ void AppDelegate::quit()
     QCoreApplication::exit();
 }
 
-void AppDelegate::applicationWillTerminate() {}
+void AppDelegate::applicationWillTerminate()
+{
+    m_network.saveBeforeQuitting();
+}
 
 void AppDelegate::showStatusItem()
 {

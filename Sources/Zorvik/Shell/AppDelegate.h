@@ -33,6 +33,7 @@ private:
     void applicationWillTerminate();
     void showStatusItem();
 
+    NetworkModel m_network;
     Navigation m_navigation;
     ContentModel m_content;
 

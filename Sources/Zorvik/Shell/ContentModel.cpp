@@ -1,7 +1,8 @@
 #include "Zorvik/Shell/ContentModel.h"
 
-ContentModel::ContentModel(Navigation &navigation)
+ContentModel::ContentModel(Navigation &navigation, NetworkModel &network)
     : navigation(&navigation)
+    , network(&network)
 {
 }
 

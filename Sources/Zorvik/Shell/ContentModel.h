@@ -4,6 +4,7 @@
 #include "Zorvik/Junk/JunkModel.h"
 #include "Zorvik/Junk/LargeFilesModel.h"
 #include "Zorvik/Junk/ProjectsModel.h"
+#include "Zorvik/Network/NetworkModel.h"
 #include "Zorvik/Shell/Navigation.h"
 
 /// The models of the main window's screens, which keep their state while another screen is shown, and the actions
@@ -13,6 +14,7 @@ class ContentModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The application delegate owns it")
     Q_PROPERTY(Navigation *navigation MEMBER navigation CONSTANT)
+    Q_PROPERTY(NetworkModel *network MEMBER network CONSTANT)
     Q_PROPERTY(JunkModel *junk MEMBER junk CONSTANT)
     Q_PROPERTY(FileListModel *temporary MEMBER temporary CONSTANT)
     Q_PROPERTY(LargeFilesModel *largeFiles MEMBER largeFiles CONSTANT)
@@ -20,11 +22,12 @@ class ContentModel : public QObject {
     Q_PROPERTY(ProjectsModel *projects MEMBER projects CONSTANT)
 
 public:
-    explicit ContentModel(Navigation &navigation);
+    ContentModel(Navigation &navigation, NetworkModel &network);
 
     Q_INVOKABLE void openInDiskMap(const Location &folder);
 
     Navigation *const navigation;
+    NetworkModel *const network;
     JunkModel *const junk = new JunkModel(this);
     FileListModel *const temporary = FileListModel::temporary(this);
     LargeFilesModel *const largeFiles = new LargeFilesModel(this);

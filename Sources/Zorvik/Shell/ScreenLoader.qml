@@ -38,6 +38,9 @@ Loader {
         case Section.Projects:
             return setSource("../Junk/ProjectsView.qml", { model: content.projects });
 
+        case Section.Network:
+            return setSource("../Network/NetworkView.qml", { model: content.network });
+
         case Section.Log:
             return setSource("../History/LogView.qml");
 

@@ -1,5 +1,6 @@
 #include "Zorvik/Support/QmlText.h"
 
+#include "ZorvikCore/Network/NetworkSampler.h"
 #include "ZorvikCore/Text/Format.h"
 #include "ZorvikCore/Text/L10n.h"
 
@@ -24,4 +25,9 @@ QString QmlFormat::fileSize(qint64 bytes)
 QString QmlFormat::memorySize(qint64 bytes)
 {
     return Format::memorySize(bytes);
+}
+
+QString QmlFormat::rate(double bytesPerSecond, bool bits)
+{
+    return formatRate(bytesPerSecond, bits);
 }

@@ -24,4 +24,5 @@ class QmlFormat : public QObject {
 public:
     Q_INVOKABLE static QString fileSize(qint64 bytes);
     Q_INVOKABLE static QString memorySize(qint64 bytes);
+    Q_INVOKABLE static QString rate(double bytesPerSecond, bool bits);
 };

@@ -7,18 +7,21 @@ ColumnLayout {
     id: root
 
     property string title
+    property alias symbol: heading.symbol
     default property alias content: column.data
 
     Layout.fillHeight: false
     spacing: 6
 
-    Paragraph {
+    SymbolLabel {
+        id: heading
+
         Layout.leftMargin: 4
         Layout.topMargin: 4
         visible: text !== ""
         text: root.title
         font.weight: Font.DemiBold
-        Accessible.role: Accessible.Heading
+        isHeading: true
     }
 
     Panel {

@@ -12,6 +12,7 @@ RowLayout {
     property alias color: label.color
     property alias font: label.font
     property alias maximumLineCount: label.maximumLineCount
+    property bool isHeading: false
 
     spacing: Math.round(label.font.pixelSize / 2)
 
@@ -27,5 +28,7 @@ RowLayout {
 
     Paragraph {
         id: label
+
+        Accessible.role: root.isHeading ? Accessible.Heading : Accessible.StaticText
     }
 }

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+import Zorvik
+
+// A label, and at the other end a value that can be copied. Items put inside it come after the value.
+RowLayout {
+    property alias text: label.text
+    property alias value: value.text
+    property alias valueFont: value.font
+
+    spacing: Theme.spacing
+
+    Label {
+        id: label
+
+        Layout.alignment: value.lineCount > 1 ? Qt.AlignTop : Qt.AlignVCenter
+    }
+
+    SelectableText {
+        id: value
+
+        color: Theme.secondary
+        horizontalAlignment: Text.AlignRight
+    }
+}
