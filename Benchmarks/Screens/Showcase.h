@@ -19,6 +19,8 @@ public:
         drawFrame();
     }
 
+    [[nodiscard]] QObject &view() const { return *m_view; }
+
     /// The longest that the main thread is held at a stretch, from `action` until `isDone` and the frame after it.
     double longestStall(const std::function<void()> &action, const std::function<bool()> &isDone = [] { return true; })
     {

@@ -27,20 +27,7 @@ void OnLan::awaitAnnouncement()
 
 void OnLan::sendToRouter(qint64 bytes)
 {
-    Home::write("send.py", R"(
-import ctypes, os, socket, sys, threading
-def listen():
-    global server
-    ctypes.CDLL(None).setns(os.open("/run/netns/router", os.O_RDONLY), 0)
-    server = socket.create_server(("192.168.7.1", 0))
-in_router = threading.Thread(target=listen)
-in_router.start()
-in_router.join()
-count = int(sys.argv[1])
-threading.Thread(target=socket.create_connection(server.getsockname()).sendall, args=[bytes(count)]).start()
-assert len(server.accept()[0].makefile("rb").read(count)) == count
-)");
-    Home::shell("python3 send.py " + QByteArray::number(bytes));
+    Home::shell("$ZORVIK_BIN/zorvik-lan --send " + QByteArray::number(bytes));
 }
 
 Server::Server(const QByteArray &script, const char *name)

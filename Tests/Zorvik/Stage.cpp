@@ -42,13 +42,21 @@ void Stage::press(const QString &name) const
     control->doAction(action);
 }
 
+QObject *Stage::find(QAccessible::Role role) const
+{
+    const auto nodes = shown();
+    const auto found = std::ranges::find(nodes, role, &QAccessibleInterface::role);
+    return found == nodes.end() ? nullptr : (*found)->object();
+}
+
 QList<QAccessibleInterface *> Stage::shown() const
 {
     QList<QAccessibleInterface *> nodes{QAccessible::queryAccessibleInterface(m_window.get())};
     for (qsizetype next = 0; next < nodes.size(); ++next) {
-        for (int i = 0; i < nodes[next]->childCount(); ++i) {
+        // Depth first, so that a sheet comes after all that it covers.
+        for (int i = nodes[next]->childCount() - 1; i >= 0; --i) {
             if (QAccessibleInterface *child = nodes[next]->child(i); child && !child->state().invisible)
-                nodes.append(child);
+                nodes.insert(next + 1, child);
         }
     }
     return nodes;

@@ -20,6 +20,9 @@ public:
     /// Waits for an enabled control of that name; of several, the one on top.
     void press(const QString &name) const;
 
+    /// The first item of that role that is shown, if there is one.
+    [[nodiscard]] QObject *find(QAccessible::Role role) const;
+
     /// Destroys the view, as going to another screen does.
     void leave() { m_view.reset(); }
 

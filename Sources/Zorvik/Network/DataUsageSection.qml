@@ -33,7 +33,7 @@ FormSection {
 
     Divider {}
 
-    FormRow {
+    NetworkFact {
         text: L10n.tr("El periodo empieza el día")
 
         Stepper {

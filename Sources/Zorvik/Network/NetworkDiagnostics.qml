@@ -7,16 +7,6 @@ ScrollView {
 
     required property DiagnosticsModel model
 
-    component Results: Repeater {
-        NetworkFact {
-            required property string label
-            required property string result
-
-            text: label
-            value: result
-        }
-    }
-
     component Note: Paragraph {
         secondary: true
         font.pixelSize: Theme.caption
@@ -45,7 +35,7 @@ ScrollView {
             }
         }
 
-        Results {
+        DiagnosticResults {
             model: root.model.speed
         }
 
@@ -117,7 +107,7 @@ ScrollView {
             }
         }
 
-        Results {
+        DiagnosticResults {
             model: root.model.records
         }
 

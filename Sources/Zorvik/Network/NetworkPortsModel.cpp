@@ -38,7 +38,7 @@ void NetworkPortsModel::copyUrl(const QString &port)
 
 void NetworkPortsModel::askToClose(const QString &rowId)
 {
-    if (const PortRow *row = m_ports.find(rowId))
+    if (const PortRow *row = m_ports.find(rowId); row && !isAsking())
         ask({.port = *row});
 }
 

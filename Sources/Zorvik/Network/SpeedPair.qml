@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Zorvik
@@ -11,42 +9,21 @@ RowLayout {
     required property NetworkModel model
     property int textSize: Theme.title2
 
-    component Rate: Item {
-        id: rate
-
-        property alias symbol: label.symbol
-        property alias color: label.color
-        property alias text: label.text
-        property alias font: label.font
-        property alias hint: area.text
-
-        implicitWidth: Math.ceil(label.implicitWidth)
-        implicitHeight: label.implicitHeight
-
-        SymbolLabel {
-            id: label
-        }
-
-        HintArea {
-            id: area
-        }
-    }
-
-    Rate {
+    RateLabel {
         symbol: "arrow.down"
         text: Format.rate(root.model.download, root.model.showsBits)
         hint: L10n.tr("Bajada")
         color: Neon.cyan
-        font { family: Theme.mono; pixelSize: root.textSize; bold: true }
+        size: root.textSize
     }
 
     Spacer {}
 
-    Rate {
+    RateLabel {
         symbol: "arrow.up"
         text: Format.rate(root.model.upload, root.model.showsBits)
         hint: L10n.tr("Subida")
         color: Neon.violet
-        font { family: Theme.mono; pixelSize: root.textSize; bold: true }
+        size: root.textSize
     }
 }

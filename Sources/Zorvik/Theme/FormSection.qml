@@ -7,21 +7,27 @@ ColumnLayout {
     id: root
 
     property string title
-    property alias symbol: heading.symbol
+    property string symbol
     default property alias content: column.data
 
     Layout.fillHeight: false
     spacing: 6
 
-    SymbolLabel {
-        id: heading
-
+    Paragraph {
         Layout.leftMargin: 4
         Layout.topMargin: 4
         visible: text !== ""
         text: root.title
+        leftPadding: icon.visible ? icon.width + 6 : 0
         font.weight: Font.DemiBold
-        isHeading: true
+        Accessible.role: Accessible.Heading
+
+        SymbolIcon {
+            id: icon
+
+            visible: name !== ""
+            name: root.symbol
+        }
     }
 
     Panel {

@@ -12,7 +12,6 @@ RowLayout {
     property alias color: label.color
     property alias font: label.font
     property alias maximumLineCount: label.maximumLineCount
-    property bool isHeading: false
 
     spacing: Math.round(label.font.pixelSize / 2)
 
@@ -28,7 +27,5 @@ RowLayout {
 
     Paragraph {
         id: label
-
-        Accessible.role: root.isHeading ? Accessible.Heading : Accessible.StaticText
     }
 }
