@@ -12,8 +12,6 @@ RowLayout {
 
     Label {
         id: label
-
-        Layout.alignment: value.lineCount > 1 ? Qt.AlignTop : Qt.AlignVCenter
     }
 
     SelectableText {
