@@ -22,3 +22,10 @@ std::optional<QByteArray> KernelFiles::text(const Path &file)
         contents->chop(1);
     return contents;
 }
+
+std::optional<qint64> KernelFiles::integer(const Path &file)
+{
+    bool isNumber = false;
+    const qint64 number = text(file).value_or("").toLongLong(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
+}

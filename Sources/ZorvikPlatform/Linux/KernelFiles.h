@@ -16,4 +16,7 @@ namespace KernelFiles {
 /// Without the final line feed.
 [[nodiscard]] std::optional<QByteArray> text(const Path &file);
 
+/// Nothing unless the file holds one whole number.
+[[nodiscard]] std::optional<qint64> integer(const Path &file);
+
 } // namespace KernelFiles

@@ -7,6 +7,9 @@
 #include "ZorvikPlatform/Linux/Tools/OpenSockets.h"
 #include "ZorvikPlatform/Linux/Tools/Probes.h"
 #include "ZorvikPlatform/Linux/Tools/ServiceDiscovery.h"
+#include "ZorvikPlatform/Linux/Tools/DiskUtility.h"
+#include "ZorvikPlatform/Linux/Tools/ProcessStatus.h"
+#include "ZorvikPlatform/Linux/Tools/SystemProfiler.h"
 
 namespace {
 
@@ -26,6 +29,10 @@ constexpr StandIn standIns[] = {
     {"/usr/sbin/arp", Tools::arp},
     {"/usr/sbin/lsof", Tools::lsof},
     {"/usr/sbin/traceroute", Tools::traceroute},
+    {"/bin/ps", Tools::ps},
+    {"/usr/bin/hdiutil", [](const ToolCall &call) { return Tools::hdiutil(call, "/sys"); }},
+    {"/usr/sbin/diskutil", [](const ToolCall &call) { return Tools::diskutil(call, "/"); }},
+    {"/usr/sbin/system_profiler", [](const ToolCall &call) { return Tools::systemProfiler(call, "/"); }},
 };
 
 } // namespace

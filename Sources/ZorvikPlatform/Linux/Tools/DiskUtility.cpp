@@ -1,0 +1,90 @@
+#include "ZorvikPlatform/Linux/Tools/DiskUtility.h"
+
+#include "ZorvikPlatform/Host.h"
+#include "ZorvikPlatform/Linux/KernelFiles.h"
+#include "ZorvikPlatform/Places.h"
+#include "ZorvikPlatform/PropertyList.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+
+namespace {
+
+/// The kernel's name for the partition below "/", through any layers of encryption or logical volumes.
+std::string startupDevice(const Path &root)
+{
+    Path device;
+    for (const QByteArray &mount : KernelFiles::text(root / "proc/mounts").value_or("").split('\n')) {
+        if (const QByteArrayList columns = mount.split(' '); columns.value(1) == "/")
+            device = resolved(columns.first().toStdString()).filename();
+    }
+    for (;;) {
+        const std::vector<Path> below = KernelFiles::entries(root / "sys/class/block" / device / "slaves");
+        if (below.empty())
+            return device;
+        device = below.front().filename();
+    }
+}
+
+/// Empty when the disk service, the object or its interface is not there.
+QVariantMap diskProperties(const QString &object, const QString &interface)
+{
+    constexpr int patienceInMilliseconds = 3000;
+    auto question =
+        QDBusMessage::createMethodCall("org.freedesktop.UDisks2", object, "org.freedesktop.DBus.Properties", "GetAll");
+    question << "org.freedesktop.UDisks2." + interface;
+    return QDBusReply<QVariantMap>(QDBusConnection::systemBus().call(question, QDBus::Block, patienceInMilliseconds));
+}
+
+std::optional<bool> isFailing(const std::string &device)
+{
+    // Any other name is no disk's, and would not be a valid object path.
+    if (device.empty() || !std::ranges::all_of(device, [](uchar byte) { return std::isalnum(byte); }))
+        return std::nullopt;
+    const QString block = "/org/freedesktop/UDisks2/block_devices/" + QString::fromStdString(device);
+    const QString drive = diskProperties(block, "Block").value("Drive").value<QDBusObjectPath>().path();
+    if (drive.isEmpty())
+        return std::nullopt;
+
+    for (const char *interface : {"Drive.Ata", "NVMe.Controller"}) {
+        const QVariantMap smart = diskProperties(drive, interface);
+        if (smart.value("SmartUpdated").toULongLong() > 0)
+            return smart.value("SmartFailing").toBool()
+                || !smart.value("SmartCriticalWarning").toStringList().isEmpty();
+    }
+    return std::nullopt;
+}
+
+ToolResult startupDisk(const Path &root)
+{
+    QByteArray report = "   Mount Point:               /\n";
+    if (const auto failing = isFailing(startupDevice(root)))
+        report += "   SMART Status:              " + QByteArray(*failing ? "Failing" : "Verified") + '\n';
+    return {.output = report};
+}
+
+/// The system has no volume of its own here, so all that is in use lies on this one.
+ToolResult dataVolume()
+{
+    const auto volume = Host::capacity(Places::userHome());
+    if (!volume)
+        return {.status = 1};
+    return {.output = PropertyList::toXml({
+                {"TotalSize", volume->total},
+                {"APFSContainerFree", volume->free},
+                {"CapacityInUse", volume->total - volume->free},
+            })};
+}
+
+} // namespace
+
+std::optional<ToolResult> Tools::diskutil(const ToolCall &call, const Path &root)
+{
+    if (call.arguments == std::vector<std::string>{"info", "/"})
+        return startupDisk(root);
+    if (call.arguments == std::vector<std::string>{"info", "-plist", "/System/Volumes/Data"})
+        return dataVolume();
+    return ToolResult{.status = 1};
+}

@@ -1,0 +1,107 @@
+#include "ZorvikPlatform/Linux/WindowSystem.h"
+
+#include <QList>
+
+#include <xcb/res.h>
+
+namespace {
+
+template <typename Reply>
+auto owned(Reply *reply)
+{
+    return std::unique_ptr<Reply, decltype(&std::free)>(reply, std::free);
+}
+
+} // namespace
+
+WindowSystem::WindowSystem()
+    : m_connection(nullptr, xcb_disconnect)
+{
+    int screen = 0;
+    m_connection.reset(xcb_connect(nullptr, &screen));
+    if (xcb_connection_has_error(m_connection.get()))
+        return;
+    auto screens = xcb_setup_roots_iterator(xcb_get_setup(m_connection.get()));
+    for (; screen > 0; --screen)
+        xcb_screen_next(&screens);
+    m_root = screens.data->root;
+}
+
+std::vector<WindowSystem::Window> WindowSystem::windows() const
+{
+    if (!m_root)
+        return {};
+    const quint32 type = atom("_NET_WM_WINDOW_TYPE");
+    const quint32 panel = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    const quint32 backdrop = atom("_NET_WM_WINDOW_TYPE_DESKTOP");
+    const QList<quint32> manager = identifiers(m_root, atom("_NET_SUPPORTING_WM_CHECK"));
+
+    std::vector<Window> found;
+    for (const quint32 id : manager + identifiers(m_root, atom("_NET_CLIENT_LIST"))) {
+        const qint32 pid = owner(id);
+        if (pid <= 0)
+            continue;
+        const QList<quint32> types = identifiers(id, type);
+        found.push_back({
+            .id = id,
+            .pid = pid,
+            .application = QString::fromUtf8(property(id, XCB_ATOM_WM_CLASS).split('\0').value(1)),
+            .isPartOfDesktop = manager.contains(id) || types.contains(panel) || types.contains(backdrop),
+        });
+    }
+    return found;
+}
+
+void WindowSystem::close(const Window &window) const
+{
+    constexpr quint32 onBehalfOfUser = 2;
+    const xcb_client_message_event_t request{
+        .response_type = XCB_CLIENT_MESSAGE,
+        .format = 32,
+        .window = window.id,
+        .type = atom("_NET_CLOSE_WINDOW"),
+        .data = {.data32 = {XCB_CURRENT_TIME, onBehalfOfUser}},
+    };
+    const auto sent = xcb_send_event_checked(m_connection.get(), false, m_root,
+                                             XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                             reinterpret_cast<const char *>(&request));
+    // The server drops what it has not yet read from a connection that ends.
+    owned(xcb_request_check(m_connection.get(), sent));
+}
+
+quint32 WindowSystem::atom(std::string_view name) const
+{
+    const auto asked = xcb_intern_atom(m_connection.get(), false, quint16(name.size()), name.data());
+    const auto reply = owned(xcb_intern_atom_reply(m_connection.get(), asked, nullptr));
+    return reply ? reply->atom : XCB_NONE;
+}
+
+QByteArray WindowSystem::property(quint32 window, quint32 name) const
+{
+    constexpr quint32 mostWords = 16384;
+    const auto asked = xcb_get_property(m_connection.get(), false, window, name, XCB_ATOM_ANY, 0, mostWords);
+    const auto reply = owned(xcb_get_property_reply(m_connection.get(), asked, nullptr));
+    if (!reply)
+        return {};
+    return {static_cast<const char *>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get())};
+}
+
+QList<quint32> WindowSystem::identifiers(quint32 window, quint32 name) const
+{
+    const QByteArray bytes = property(window, name);
+    QList<quint32> words(bytes.size() / qsizetype(sizeof(quint32)));
+    std::copy_n(bytes.data(), words.size() * sizeof(quint32), reinterpret_cast<char *>(words.data()));
+    return words;
+}
+
+/// From the server, which knows who is connected. What a window says of itself is missing from old programs, and
+/// names a stranger when the program runs in a container.
+qint32 WindowSystem::owner(quint32 window) const
+{
+    const xcb_res_client_id_spec_t question{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    const auto asked = xcb_res_query_client_ids(m_connection.get(), 1, &question);
+    const auto reply = owned(xcb_res_query_client_ids_reply(m_connection.get(), asked, nullptr));
+    if (!reply || reply->num_ids == 0)
+        return 0;
+    return qint32(*xcb_res_client_id_value_value(xcb_res_query_client_ids_ids_iterator(reply.get()).data));
+}
