@@ -1,0 +1,30 @@
+#include "ZorvikCore/Monitoring/StorageBreakdown.h"
+
+#include "ZorvikCore/Disk/FileSizer.h"
+#include "ZorvikCore/Tasks/Command.h"
+#include "ZorvikPlatform/PropertyList.h"
+
+using namespace std::chrono_literals;
+
+StorageBreakdown StorageBreakdown::make(qint64 total, qint64 free, qint64 data, qint64 apps)
+{
+    const qint64 used = std::max(total - free, 0LL);
+    data = std::clamp(data, 0LL, used);
+    apps = std::clamp(apps, 0LL, data);
+    return {.system = used - data, .apps = apps, .user = data - apps, .free = std::min(total, std::max(free, 0LL))};
+}
+
+std::optional<StorageBreakdown> StorageBreakdown::read()
+{
+    const auto result = Command::run("/usr/sbin/diskutil", {"info", "-plist", "/System/Volumes/Data"}, 15s);
+    const auto volume = result ? PropertyList::parse(result->output.toUtf8()) : std::nullopt;
+    if (!volume)
+        return std::nullopt;
+
+    const auto total = PropertyList::as<qint64>(volume->value("TotalSize"));
+    const auto free = PropertyList::as<qint64>(volume->value("APFSContainerFree"));
+    const auto data = PropertyList::as<qint64>(volume->value("CapacityInUse"));
+    if (!total || !free || !data)
+        return std::nullopt;
+    return make(*total, *free, *data, FileSizer::size("/Applications"));
+}

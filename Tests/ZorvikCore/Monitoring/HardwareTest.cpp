@@ -1,0 +1,161 @@
+#include "Support/Testing.h"
+#include "ZorvikCore/Monitoring/BatteryInfo.h"
+#include "ZorvikCore/Monitoring/HardwareInfo.h"
+#include "ZorvikCore/Monitoring/StorageBreakdown.h"
+#include "ZorvikPlatform/Host.h"
+#include "ZorvikPlatform/Linux/Tools/DiskUtility.h"
+#include "ZorvikPlatform/Linux/Tools/SystemProfiler.h"
+
+#include <QProcess>
+
+namespace {
+
+/// One file for each "name=value".
+void device(const Path &folder, const QByteArray &attributes)
+{
+    for (const QByteArray &attribute : attributes.split(' ')) {
+        const QByteArrayList sides = attribute.split('=');
+        Home::write("sys/class" / folder / sides[0].data(), sides[1] + '\n');
+    }
+}
+
+std::optional<BatteryInfo> battery()
+{
+    return BatteryInfo::read(Home::path());
+}
+
+BatteryHealth health()
+{
+    const ToolCall call{.arguments = {"SPPowerDataType", "-json"}};
+    return BatteryHealth::parse(Tools::systemProfiler(call, Home::path())->output);
+}
+
+/// The disk service, with one disk of each kind.
+constexpr auto diskService = R"(
+import dbus, dbus.service
+from dbus.mainloop.glib import DBusGMainLoop
+from gi.repository import GLib
+BASE = "/org/freedesktop/UDisks2"
+DRIVES = {"sda2": ("Drive.Ata", {"SmartUpdated": 1, "SmartFailing": False}),
+          "sdb1": ("Drive.Ata", {"SmartUpdated": 0, "SmartFailing": False}),
+          "nvme0n1p2": ("NVMe.Controller", {"SmartUpdated": 1, "SmartCriticalWarning": ["degraded"]})}
+class Disks(dbus.service.FallbackObject):
+    @dbus.service.method("org.freedesktop.DBus.Properties", "s", "a{sv}", path_keyword="path")
+    def GetAll(self, interface, path):
+        kind, name = path.split("/")[-2:]
+        if kind == "block_devices":
+            return {"Drive": dbus.ObjectPath(f"{BASE}/drives/{name}")}
+        return dict([DRIVES[name]])[interface.removeprefix("org.freedesktop.UDisks2.")]
+name = dbus.service.BusName("org.freedesktop.UDisks2", dbus.SystemBus(mainloop=DBusGMainLoop()))
+Disks(name.get_bus(), BASE)
+print(flush=True)
+GLib.MainLoop().run()
+)";
+
+} // namespace
+
+TEST(BatteryInfo, KnowsTheDrawOnlyWhileTheBatterySuppliesIt)
+{
+    device("power_supply/AC", "type=Mains online=0");
+    device("power_supply/hid-mouse", "type=Battery scope=Device capacity=5 status=Discharging");
+    EXPECT_FALSE(battery());
+
+    device("power_supply/BAT0", "type=Battery present=1 capacity=64 status=Discharging power_now=12345000");
+    EXPECT_THAT(battery(), Optional(FieldsAre(64, 0, 1000, false, false, Optional(DoubleEq(12.345)))));
+
+    for (const char *implausible : {"power_now=0", "power_now=500000000"}) {
+        device("power_supply/BAT0", implausible);
+        EXPECT_FALSE(battery()->watts);
+    }
+
+    device("power_supply/AC", "online=1");
+    device("power_supply/BAT0", "status=Charging power_now=45000000 cycle_count=212");
+    EXPECT_THAT(battery(), Optional(FieldsAre(64, 212, 1000, true, true, std::nullopt)));
+
+    // A weak adapter supplies an unknown share.
+    device("power_supply/BAT0", "status=Discharging");
+    EXPECT_THAT(battery(), Optional(FieldsAre(64, 212, 1000, true, false, std::nullopt)));
+}
+
+TEST(BatteryInfo, TwoBatteriesCountAsOne)
+{
+    device("power_supply/BAT0", "type=Battery status=Unknown capacity=100 charge_now=1000 charge_full=1000");
+    EXPECT_THAT(health(), FieldsAre(std::nullopt, std::nullopt));
+
+    device("power_supply/BAT0", "charge_full_design=1000 health=Good");
+    device("power_supply/BAT1",
+           "type=Battery status=Discharging capacity=20 charge_now=600 charge_full=3000 "
+           "charge_full_design=4000 current_now=-500000 voltage_now=12000000");
+    EXPECT_THAT(battery(), Optional(FieldsAre(40, 0, 1000, false, false, Optional(DoubleEq(6)))));
+    EXPECT_THAT(health(), FieldsAre(80, "Good"));
+}
+
+TEST(BatteryHealth, TakesTheFirstEntryThatHasAnyAndOnlyText)
+{
+    const auto capacity = [](const QByteArray &value) {
+        return BatteryHealth::parse(R"({"SPPowerDataType": [{}, {"sppower_battery_health_info":
+                                        {"sppower_battery_health_maximum_capacity": )"
+                                    + value + "}}]}")
+            .maximumCapacity;
+    };
+    EXPECT_EQ(capacity(R"("87 %")"), 87);
+    EXPECT_FALSE(capacity(R"("")"));
+    EXPECT_FALSE(capacity("87"));
+    EXPECT_FALSE(capacity("not JSON"));
+}
+
+TEST(ThermalState, IsTheHottestZoneAgainstItsTripPoints)
+{
+    device("thermal/thermal_zone0", "temp=99000 trip_point_0_type=critical trip_point_0_temp=-274000");
+    EXPECT_FALSE(Host::thermalState(Home::path()));
+
+    device("thermal/thermal_zone1",
+           "trip_point_0_type=active trip_point_0_temp=40000 trip_point_1_type=passive "
+           "trip_point_1_temp=85000 trip_point_2_type=critical trip_point_2_temp=105000");
+    using enum Host::ThermalState;
+    for (const auto [degrees, state] : {std::pair(74, Nominal), {75, Fair}, {85, Serious}, {105, Critical}}) {
+        device("thermal/thermal_zone1", "temp=" + QByteArray::number(degrees * 1000));
+        EXPECT_EQ(Host::thermalState(Home::path()), state) << degrees;
+    }
+}
+
+TEST(HardwareInfo, GivesTheDisksOwnVerdictOrNone)
+{
+    const QByteArray address = "unix:path=" + qgetenv("XDG_RUNTIME_DIR") + "/bus";
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
+    QProcess bus;
+    QProcess service;
+    bus.start("dbus-daemon", {"--session", "--print-address", "--address", address});
+    ASSERT_TRUE(bus.waitForReadyRead());
+    service.start("/usr/bin/python3", {"-c", diskService});
+    ASSERT_TRUE(service.waitForReadyRead());
+
+    const auto statusOn = [](const QByteArray &source) {
+        Home::write("proc/mounts", "/dev/sdz1 /boot ext4 rw 0 0\n" + source + " / ext4 rw 0 0\n");
+        return HardwareInfo::parseDiskStatus(Tools::diskutil({.arguments = {"info", "/"}}, Home::path())->output);
+    };
+    Home::folder("sys/class/block/dm-1/slaves/dm-0");
+    Home::folder("sys/class/block/dm-0/slaves/sda2");
+    EXPECT_EQ(statusOn("/dev/dm-1"), "Verified");
+    EXPECT_EQ(statusOn("/dev/nvme0n1p2"), "Failing");
+    EXPECT_FALSE(statusOn("/dev/sdb1"));
+    EXPECT_FALSE(statusOn("server:/a root"));
+
+    for (QProcess *process : {&service, &bus}) {
+        process->kill();
+        process->waitForFinished();
+    }
+    EXPECT_FALSE(statusOn("/dev/dm-1"));
+}
+
+TEST(StorageBreakdown, AddsUpWhateverTheReadings)
+{
+    EXPECT_THAT(StorageBreakdown::make(1000, 400, 500, 100), FieldsAre(100, 100, 400, 400));
+    EXPECT_THAT(StorageBreakdown::make(1000, 400, 700, 100), FieldsAre(0, 100, 500, 400));
+    EXPECT_THAT(StorageBreakdown::make(1000, 400, 300, 500), FieldsAre(300, 300, 0, 400));
+    EXPECT_THAT(StorageBreakdown::make(1000, 400, -5, 10), FieldsAre(600, 0, 0, 400));
+    EXPECT_THAT(StorageBreakdown::make(100, 150, 50, 10), FieldsAre(0, 0, 0, 100));
+
+    const auto total = double(HardwareInfo::read().diskTotal);
+    EXPECT_NEAR(double(StorageBreakdown::read().value().total()), total, total / 20);
+}
