@@ -1,8 +1,12 @@
 import contextlib
+import os
 import resource
 import subprocess
+import time
+from pathlib import Path
 
 import measure
+from desktop import Screen
 
 
 @contextlib.contextmanager
@@ -26,9 +30,26 @@ def processor_seconds(*command):
     return used() - before
 
 
+def share_of_a_core(seconds=24):
+    """Of the whole program, drawing included, while it shows the live monitor."""
+    with Screen() as screen:
+        zorvik = screen.serve(measure.BIN / "zorvik")
+
+        def used():
+            user, system = Path(f"/proc/{zorvik.pid}/stat").read_text().split()[13:15]
+            return (int(user) + int(system)) / os.sysconf("SC_CLK_TCK")
+
+        screen.xdotool("search", "--sync", "--onlyvisible", "--name", "^Zorvik$", "sleep", 3, "key", "--window", 0, "ctrl+9")
+        time.sleep(6)
+        before = used()
+        time.sleep(seconds)
+        return (used() - before) / seconds
+
+
 def compare():
     with crowd(500):
         seconds = measure.job("monitor", 2, runs=3)["seconds"]
         top = min(processor_seconds("top", "-bn2", "-d0.4") for _ in range(3))
+        share = share_of_a_core()
     measure.report_ratio("snapshot, 500 processes", seconds, "top", top, target=1)
-    measure.report("live monitor's readings", f"{seconds / 6:.2%} of one core", "2%", seconds / 6 < 0.02)
+    measure.report("live monitor", f"{share:.2%} of one core", "2%", share < 0.02)

@@ -26,6 +26,7 @@ void bringForward(QWindow &window)
 
 AppDelegate::AppDelegate()
     : m_content(m_navigation, m_network)
+    : m_content(m_navigation, m_energy)
 {
 }
 
@@ -39,6 +40,7 @@ void AppDelegate::applicationDidFinishLaunching()
     };
     DeletionLog::shared().keepHistory(RecoveryHistory::shared());
     m_network.run();
+    m_energy.record();
 
     // At log-out the screen may go away before the program is told to end, so it also saves when it is warned.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &AppDelegate::applicationWillTerminate);

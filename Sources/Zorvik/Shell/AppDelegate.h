@@ -34,6 +34,7 @@ private:
     void showStatusItem();
 
     NetworkModel m_network;
+    EnergyModel m_energy;
     Navigation m_navigation;
     ContentModel m_content;
 

@@ -3,6 +3,9 @@
 ContentModel::ContentModel(Navigation &navigation, NetworkModel &network)
     : navigation(&navigation)
     , network(&network)
+ContentModel::ContentModel(Navigation &navigation, EnergyModel &energy)
+    : navigation(&navigation)
+    , energy(&energy)
 {
 }
 

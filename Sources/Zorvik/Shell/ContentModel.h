@@ -5,6 +5,8 @@
 #include "Zorvik/Junk/LargeFilesModel.h"
 #include "Zorvik/Junk/ProjectsModel.h"
 #include "Zorvik/Network/NetworkModel.h"
+#include "Zorvik/Monitoring/EnergyModel.h"
+#include "Zorvik/Monitoring/OptimizerModel.h"
 #include "Zorvik/Shell/Navigation.h"
 
 /// The models of the main window's screens, which keep their state while another screen is shown, and the actions
@@ -15,6 +17,8 @@ class ContentModel : public QObject {
     QML_UNCREATABLE("The application delegate owns it")
     Q_PROPERTY(Navigation *navigation MEMBER navigation CONSTANT)
     Q_PROPERTY(NetworkModel *network MEMBER network CONSTANT)
+    Q_PROPERTY(EnergyModel *energy MEMBER energy CONSTANT)
+    Q_PROPERTY(OptimizerModel *optimizer MEMBER optimizer CONSTANT)
     Q_PROPERTY(JunkModel *junk MEMBER junk CONSTANT)
     Q_PROPERTY(FileListModel *temporary MEMBER temporary CONSTANT)
     Q_PROPERTY(LargeFilesModel *largeFiles MEMBER largeFiles CONSTANT)
@@ -23,11 +27,14 @@ class ContentModel : public QObject {
 
 public:
     ContentModel(Navigation &navigation, NetworkModel &network);
+    ContentModel(Navigation &navigation, EnergyModel &energy);
 
     Q_INVOKABLE void openInDiskMap(const Location &folder);
 
     Navigation *const navigation;
     NetworkModel *const network;
+    EnergyModel *const energy;
+    OptimizerModel *const optimizer = new OptimizerModel(this);
     JunkModel *const junk = new JunkModel(this);
     FileListModel *const temporary = FileListModel::temporary(this);
     LargeFilesModel *const largeFiles = new LargeFilesModel(this);

@@ -23,6 +23,21 @@ Loader {
         case -1:
             return setSource("");
 
+        case Section.Status:
+            return setSource("../Monitoring/StatusView.qml");
+
+        case Section.Energy:
+            return setSource("../Monitoring/EnergyView.qml", { model: content.energy });
+
+        case Section.Optimize:
+            return setSource("../Monitoring/OptimizerView.qml", { model: content.optimizer });
+
+        case Section.Monitor:
+            return setSource("../Monitoring/MonitorView.qml");
+
+        case Section.Startup:
+            return setSource("../Monitoring/StartupView.qml");
+
         case Section.Caches:
             return setSource("../Junk/JunkView.qml", { model: content.junk, openPermissions: () => open(Section.Permissions) });
 

@@ -14,6 +14,7 @@ QtObject {
     readonly property color orange: "#ff9f0a"
     readonly property color red: "#ff6259"
     readonly property color yellow: "#ffd60a"
+    readonly property color purple: "#bf5af2"
     readonly property color danger: "#dc3545"
 
     // Fills and lines

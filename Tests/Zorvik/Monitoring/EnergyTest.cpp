@@ -1,0 +1,95 @@
+#include "../Stage.h"
+#include "Support/Testing.h"
+#include "Zorvik/Monitoring/EnergyHistory.h"
+#include "ZorvikCore/Storage/Json.h"
+
+namespace {
+
+void setBattery(const QByteArray &status, int watts)
+{
+    const Path battery = "sys/class/power_supply/BAT0";
+    Home::write(battery / "type", "Battery");
+    Home::write(battery / "capacity", "50");
+    Home::write(battery / "status", status);
+    Home::write(battery / "power_now", QByteArray::number(watts * 1'000'000));
+}
+
+/// A model whose clocks the test moves.
+struct Meter {
+    EnergyModel model{Settings::standard(), Home::path()};
+    EnergyModel::Moment now{.date = Dates::reference};
+
+    void tick(std::chrono::seconds awake = 30s, std::chrono::seconds suspended = 0s)
+    {
+        now = {now.date + awake + suspended, now.awake + awake};
+        const auto task = model.tick(now);
+        ASSERT_TRUE(eventually([&] { return task.isReady(); }));
+    }
+};
+
+auto holds(double wattSeconds, std::chrono::seconds measured)
+{
+    return ElementsAre(FieldsAre(Dates::reference, DoubleEq(wattSeconds / 3'600'000), measured));
+}
+
+} // namespace
+
+TEST(EnergyModel, CreditsTheTimeAwakeOnBatteryWithTheReadingAtItsStart)
+{
+    Meter meter;
+    meter.tick();
+    setBattery("Discharging", 10);
+    meter.tick();
+    EXPECT_EQ(meter.model.watts(), 10);
+    EXPECT_FALSE(Settings::standard().get<QByteArray>("energyLog"));
+
+    setBattery("Discharging", 20);
+    meter.tick();
+    EXPECT_THAT(meter.model.log().days(), holds(300, 30s));
+    meter.tick(30s, 1h);
+    EXPECT_THAT(meter.model.log().days(), holds(300, 30s));
+
+    setBattery("Charging", 45);
+    meter.tick(30s, 2min);
+    meter.tick();
+    EXPECT_FALSE(meter.model.watts());
+    EXPECT_THAT(EnergyModel().log().days(), holds(900, 60s));
+}
+
+TEST(EnergyModel, SetsADamagedLogAsideBeforeStoringANewOne)
+{
+    Settings::standard().set("energyLog", QByteArray(R"({"days":[{"date":0,)"));
+    setBattery("Discharging", 10);
+    Meter meter;
+    meter.tick();
+    meter.tick();
+
+    EXPECT_THAT(EnergyModel().log().days(), holds(300, 30s));
+    EXPECT_EQ(Settings::standard().get<QByteArray>("energyLog.damaged"), R"({"days":[{"date":0,)");
+}
+
+TEST(EnergyView, ThePeriodChangesTheDaysButNotTheTotals)
+{
+    QJsonArray stored;
+    for (const auto &[age, kWh, measured] :
+         {std::tuple(364, 5.0, 3600), {29, 0.1, 3599}, {7, 1.0, 60}, {3, 0.0999, 59}}) {
+        const Date date = Dates::fromDateTime(QDate::currentDate().addDays(-age).startOfDay());
+        stored.append(QJsonObject{{"date", Json::from(date)}, {"kWh", kWh}, {"measured", measured}});
+    }
+    Settings::standard().set("energyLog", Json::serialize(QJsonObject{{"days", stored}}));
+    EnergyModel model;
+    const Stage stage("Monitoring/EnergyView.qml", {{"model", QVariant::fromValue(&model)}});
+    const auto totals = IsSupersetOf({"No disponible en este equipo", "0,0000 kWh", "0,0999 kWh", "1,20 kWh"});
+
+    EXPECT_THAT(stage.texts(), totals);
+    EXPECT_THAT(stage.texts().filter("medido"), ElementsAre("0,0999 kWh · medido: menos de 1 min"));
+
+    stage.press("1 año");
+    EXPECT_THAT(stage.texts(), totals);
+    EXPECT_THAT(stage.texts().filter("medido"),
+                ElementsAre(_, "1,00 kWh · medido: 1 min", "0,10 kWh · medido: 59 min", "5,00 kWh · medido: 1,0 h"));
+
+    EnergyHistory history;
+    history.setModel(&model);
+    EXPECT_THAT(history.property("bars").value<QList<double>>(), ElementsAre(0, 0, 0, 0.0999, 0, 0, 0));
+}
