@@ -11,7 +11,7 @@ Panel {
     default property alias content: column.data
 
     Layout.fillWidth: true
-    Layout.alignment: Qt.AlignTop
+    Layout.fillHeight: true
     Layout.preferredWidth: 290
     implicitHeight: column.implicitHeight + 2 * column.y
     radius: 14

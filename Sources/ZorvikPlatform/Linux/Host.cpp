@@ -95,8 +95,8 @@ std::optional<Host::Capacity> Host::capacity(const Path &path)
     struct statvfs volume;
     if (statvfs(path.c_str(), &volume) != 0)
         return std::nullopt;
-    const auto used = qint64((volume.f_blocks - volume.f_bfree) * volume.f_frsize);
-    const auto free = qint64(volume.f_bavail * volume.f_frsize);
+    const auto used = qint64(volume.f_blocks - volume.f_bfree) * qint64(volume.f_frsize);
+    const auto free = qint64(volume.f_bavail) * qint64(volume.f_frsize);
     return Capacity{.total = used + free, .free = free};
 }
 
