@@ -13,6 +13,7 @@ enum class SettingsPage { Privacy, LoginItems, Network };
 [[nodiscard]] bool openFolder(const Path &folder);
 [[nodiscard]] bool openTrash();
 [[nodiscard]] bool openSettings(SettingsPage page);
+[[nodiscard]] bool openActivityMonitor();
 
 /// Shows the item selected in the file manager. The item itself is never opened.
 [[nodiscard]] bool reveal(const Path &item);

@@ -76,6 +76,19 @@ bool openSettings(SettingsPage page)
     return Launcher::startFirstOf(programs);
 }
 
+bool openActivityMonitor()
+{
+    return Launcher::startFirstOf({
+        {"gnome-system-monitor"},
+        {"plasma-systemmonitor"},
+        {"ksysguard"},
+        {"xfce4-taskmanager"},
+        {"mate-system-monitor"},
+        {"qps"},
+        {"lxtask"},
+    });
+}
+
 bool reveal(const Path &item)
 {
     return askFileManager("ShowItems", uriOf(item)) || openFolder(item.parent_path());

@@ -10,6 +10,7 @@
 #include "ZorvikPlatform/Linux/Tools/DiskUtility.h"
 #include "ZorvikPlatform/Linux/Tools/ProcessStatus.h"
 #include "ZorvikPlatform/Linux/Tools/SystemProfiler.h"
+#include "ZorvikPlatform/Linux/Tools/Thumbnails.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr StandIn standIns[] = {
     {"/usr/bin/hdiutil", [](const ToolCall &call) { return Tools::hdiutil(call, "/sys"); }},
     {"/usr/bin/nettop", Tools::nettop},
     {"/usr/bin/networkQuality", Tools::networkQuality},
+    {"/usr/bin/qlmanage", Tools::qlmanage},
     {"/usr/sbin/arp", Tools::arp},
     {"/usr/sbin/lsof", Tools::lsof},
     {"/usr/sbin/traceroute", Tools::traceroute},

@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <xcb/res.h>
+#include <xcb/screensaver.h>
 
 namespace {
 
@@ -67,6 +68,15 @@ void WindowSystem::close(const Window &window) const
                                              reinterpret_cast<const char *>(&request));
     // The server drops what it has not yet read from a connection that ends.
     owned(xcb_request_check(m_connection.get(), sent));
+}
+
+std::optional<std::chrono::milliseconds> WindowSystem::idleTime() const
+{
+    if (!m_root)
+        return std::nullopt;
+    const auto asked = xcb_screensaver_query_info(m_connection.get(), m_root);
+    const auto reply = owned(xcb_screensaver_query_info_reply(m_connection.get(), asked, nullptr));
+    return reply ? std::optional(std::chrono::milliseconds(reply->ms_since_user_input)) : std::nullopt;
 }
 
 quint32 WindowSystem::atom(std::string_view name) const

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct xcb_connection_t;
@@ -24,6 +26,9 @@ public:
 
     /// As its close button does.
     void close(const Window &window) const;
+
+    /// Since the last input that the server saw.
+    [[nodiscard]] std::optional<std::chrono::milliseconds> idleTime() const;
 
 private:
     [[nodiscard]] quint32 atom(std::string_view name) const;
