@@ -16,4 +16,8 @@ namespace FileDates {
     return status ? std::optional(lastUsed(*status)) : std::nullopt;
 }
 
+/// Whether the entry and everything inside it is old. Whatever cannot be seen is not, because maintenance moves such
+/// entries without asking. `isOld` runs on several threads at once.
+[[nodiscard]] bool holdsOnly(const Path &url, const std::function<bool(const FileStatus &)> &isOld);
+
 } // namespace FileDates
