@@ -69,6 +69,9 @@ class Screen:
     def windows(self, *search):
         return self.xdotool("search", "--onlyvisible", *search).split()
 
+    def click_tray(self, button):
+        self.xdotool("mousemove", 16, 984, "click", {"left": 1, "right": 3}[button])
+
 
 class Desktop(Screen):
     """Zorvik, running on such a screen. Anything that it writes to standard error fails the test."""
@@ -163,9 +166,6 @@ class Desktop(Screen):
 
     def type(self, text):
         self.xdotool("type", "--", text)
-
-    def click_tray(self, button):
-        self.xdotool("mousemove", 16, 984, "click", {"left": 1, "right": 3}[button])
 
     def choose_in_tray_menu(self, position):
         """By keyboard, because Qt does not list a pop-up menu among the program's windows."""

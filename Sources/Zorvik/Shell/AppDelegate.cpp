@@ -27,6 +27,7 @@ void bringForward(QWindow &window)
 AppDelegate::AppDelegate()
     : m_content(m_navigation, m_network)
     : m_content(m_navigation, m_energy)
+    : m_content(m_navigation, m_network, m_maintenance)
 {
 }
 
@@ -39,6 +40,8 @@ void AppDelegate::applicationDidFinishLaunching()
         quit();
     };
     DeletionLog::shared().keepHistory(RecoveryHistory::shared());
+    m_maintenance.schedule();
+    m_menuBar.measure();
     m_network.run();
     m_energy.record();
 
@@ -100,7 +103,9 @@ void AppDelegate::showStatusItem()
 {
     if (m_statusItem)
         return;
-    m_statusItem = std::make_unique<RunnerStatusItem>();
-    connect(m_statusItem.get(), &RunnerStatusItem::openMainRequested, this, &AppDelegate::showWindow);
+    m_statusItem = std::make_unique<RunnerStatusItem>(m_menuBar, m_network, m_maintenance, m_views);
+    connect(m_statusItem.get(), &RunnerStatusItem::openMainRequested, this,
+            [this](std::optional<Section> section) { open(section.value_or(m_navigation.selection())); });
     connect(m_statusItem.get(), &RunnerStatusItem::quitRequested, this, &AppDelegate::quit);
+    m_statusItem->animate();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Zorvik/MenuBar/MenuBarModel.h"
 #include "Zorvik/Shell/ContentModel.h"
 #include "Zorvik/Support/ViewEngine.h"
 
@@ -33,6 +34,8 @@ private:
     void applicationWillTerminate();
     void showStatusItem();
 
+    MaintenanceModel m_maintenance;
+    MenuBarModel m_menuBar;
     NetworkModel m_network;
     EnergyModel m_energy;
     Navigation m_navigation;

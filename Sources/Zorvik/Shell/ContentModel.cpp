@@ -1,11 +1,12 @@
 #include "Zorvik/Shell/ContentModel.h"
 
-ContentModel::ContentModel(Navigation &navigation, NetworkModel &network)
+ContentModel::ContentModel(Navigation &navigation, NetworkModel &network, MaintenanceModel &maintenance)
     : navigation(&navigation)
     , network(&network)
 ContentModel::ContentModel(Navigation &navigation, EnergyModel &energy)
     : navigation(&navigation)
     , energy(&energy)
+    , maintenance(&maintenance)
 {
 }
 

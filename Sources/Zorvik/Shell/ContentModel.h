@@ -4,6 +4,7 @@
 #include "Zorvik/Junk/JunkModel.h"
 #include "Zorvik/Junk/LargeFilesModel.h"
 #include "Zorvik/Junk/ProjectsModel.h"
+#include "Zorvik/Maintenance/MaintenanceModel.h"
 #include "Zorvik/Network/NetworkModel.h"
 #include "Zorvik/Monitoring/EnergyModel.h"
 #include "Zorvik/Monitoring/OptimizerModel.h"
@@ -19,6 +20,7 @@ class ContentModel : public QObject {
     Q_PROPERTY(NetworkModel *network MEMBER network CONSTANT)
     Q_PROPERTY(EnergyModel *energy MEMBER energy CONSTANT)
     Q_PROPERTY(OptimizerModel *optimizer MEMBER optimizer CONSTANT)
+    Q_PROPERTY(MaintenanceModel *maintenance MEMBER maintenance CONSTANT)
     Q_PROPERTY(JunkModel *junk MEMBER junk CONSTANT)
     Q_PROPERTY(FileListModel *temporary MEMBER temporary CONSTANT)
     Q_PROPERTY(LargeFilesModel *largeFiles MEMBER largeFiles CONSTANT)
@@ -28,6 +30,7 @@ class ContentModel : public QObject {
 public:
     ContentModel(Navigation &navigation, NetworkModel &network);
     ContentModel(Navigation &navigation, EnergyModel &energy);
+    ContentModel(Navigation &navigation, NetworkModel &network, MaintenanceModel &maintenance);
 
     Q_INVOKABLE void openInDiskMap(const Location &folder);
 
@@ -35,6 +38,7 @@ public:
     NetworkModel *const network;
     EnergyModel *const energy;
     OptimizerModel *const optimizer = new OptimizerModel(this);
+    MaintenanceModel *const maintenance;
     JunkModel *const junk = new JunkModel(this);
     FileListModel *const temporary = FileListModel::temporary(this);
     LargeFilesModel *const largeFiles = new LargeFilesModel(this);

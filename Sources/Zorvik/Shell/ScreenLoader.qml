@@ -37,6 +37,8 @@ Loader {
 
         case Section.Startup:
             return setSource("../Monitoring/StartupView.qml");
+        case Section.Maintenance:
+            return setSource("../Maintenance/MaintenanceView.qml", { model: content.maintenance });
 
         case Section.Caches:
             return setSource("../Junk/JunkView.qml", { model: content.junk, openPermissions: () => open(Section.Permissions) });

@@ -65,11 +65,10 @@ Pressable {
         size: 14
         color: root.selected ? Neon.cyan : Section.color(root.section)
 
-        SequentialAnimation {
+        Bounce {
             id: bounce
 
-            NumberAnimation { target: symbol; property: "scale"; to: 1.25; duration: 110; easing.type: Easing.OutQuad }
-            NumberAnimation { target: symbol; property: "scale"; to: 1; duration: 240; easing.type: Easing.OutBack }
+            target: symbol
         }
     }
 

@@ -26,6 +26,11 @@ void Workspace::openSettings(SettingsPage page)
     request([page] { return Desktop::openSettings(Desktop::SettingsPage(page)); });
 }
 
+void Workspace::openActivityMonitor()
+{
+    request(Desktop::openActivityMonitor);
+}
+
 void Workspace::reveal(const Location &file)
 {
     request([file] { return Desktop::reveal(file.path); });

@@ -26,6 +26,7 @@ public:
     Q_INVOKABLE void openUrl(const QUrl &url);
     Q_INVOKABLE void openTrash();
     Q_INVOKABLE void openSettings(Workspace::SettingsPage page);
+    Q_INVOKABLE void openActivityMonitor();
     Q_INVOKABLE void reveal(const Location &file);
 
     /// In a small window of Zorvik's own, which never runs or opens the file.

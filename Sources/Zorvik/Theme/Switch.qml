@@ -5,13 +5,27 @@ import Zorvik
 Toggle {
     id: root
 
+    // A second line, under the text.
+    property string detail
+
     contentItem: RowLayout {
         spacing: root.spacing
 
-        Paragraph {
-            visible: text !== ""
-            text: root.text
-            Accessible.ignored: true
+        ColumnLayout {
+            visible: root.text !== ""
+            spacing: 3
+
+            Paragraph {
+                text: root.text
+                Accessible.ignored: true
+            }
+
+            Paragraph {
+                visible: text !== ""
+                text: root.detail
+                secondary: true
+                font.pixelSize: Theme.caption
+            }
         }
 
         Rectangle {
