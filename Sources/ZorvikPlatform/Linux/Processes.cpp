@@ -57,6 +57,13 @@ std::optional<Processes::Description> Processes::describe(qint32 pid)
     };
 }
 
+std::optional<Path> Processes::executable(qint32 pid)
+{
+    std::error_code error;
+    const Path path = std::filesystem::read_symlink(folderOf(pid) / "exe", error);
+    return error ? std::nullopt : std::optional(path);
+}
+
 std::optional<std::chrono::nanoseconds> Processes::processorTime(qint32 pid)
 {
     // The table itself counts in hundredths of a second, too coarse for a short look.

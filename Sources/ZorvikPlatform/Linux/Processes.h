@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "ZorvikPlatform/Path.h"
 
 #include <chrono>
 #include <optional>
@@ -18,6 +18,8 @@ struct Description {
 [[nodiscard]] std::vector<qint32> all();
 
 [[nodiscard]] std::optional<Description> describe(qint32 pid);
+
+[[nodiscard]] std::optional<Path> executable(qint32 pid);
 
 /// Of all its threads since it started.
 [[nodiscard]] std::optional<std::chrono::nanoseconds> processorTime(qint32 pid);

@@ -7,6 +7,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <set>
 
 RunningApplication::RunningApplication(qint32 pid, QString name)
@@ -38,13 +39,28 @@ std::vector<RunningApplication> RunningApplication::regular()
     return applications;
 }
 
+std::vector<RunningApplication> RunningApplication::startedFrom(const std::function<bool(const Path &)> &isWanted)
+{
+    std::vector<RunningApplication> applications;
+    for (const qint32 pid : Processes::all()) {
+        const auto executable = Processes::belongsToUser(pid) ? Processes::executable(pid) : std::nullopt;
+        if (!executable || !isWanted(*executable))
+            continue;
+        // Read again with the process in hand, since its number may have passed to another meanwhile.
+        const RunningApplication application(pid, displayName(*executable));
+        if (Processes::executable(pid) == executable && !application.isTerminated())
+            applications.push_back(application);
+    }
+    return applications;
+}
+
 bool RunningApplication::isTerminated() const
 {
     pollfd end{m_process->get(), POLLIN, 0};
     return !*m_process || poll(&end, 1, 0) > 0;
 }
 
-void RunningApplication::terminate() const
+void RunningApplication::terminate(IfWindowless ifWindowless) const
 {
     const WindowSystem system;
     const std::vector<WindowSystem::Window> windows = system.windows();
@@ -56,4 +72,16 @@ void RunningApplication::terminate() const
         if (window.pid == m_pid)
             system.close(window);
     }
+    if (ifWindowless == IfWindowless::Signal && std::ranges::count(windows, m_pid, &WindowSystem::Window::pid) == 0)
+        send(SIGTERM);
+}
+
+void RunningApplication::forceTerminate() const
+{
+    send(SIGKILL);
+}
+
+void RunningApplication::send(int signal) const
+{
+    syscall(SYS_pidfd_send_signal, m_process->get(), signal, nullptr, 0);
 }
