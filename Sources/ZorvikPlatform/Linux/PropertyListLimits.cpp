@@ -29,6 +29,15 @@ private:
         return value;
     }
 
+    [[nodiscard]] bool holdsNul(quint64 offset, quint64 characters, quint64 width) const
+    {
+        for (quint64 i = 0; i < characters; ++i) {
+            if (number(offset + i * width, width) == 0)
+                return true;
+        }
+        return false;
+    }
+
     bool spend(quint64 cost)
     {
         if (cost > m_budget)
@@ -62,6 +71,8 @@ private:
         }
         if (!spend(count))
             return false;
+        if (kind == Text || kind == WideText)
+            return !holdsNul(at, count, kind == Text ? 1 : 2);
 
         const quint64 references = isContainer ? count * (kind == Dictionary ? 2 : 1) : 0;
         for (quint64 i = 0; i < references; ++i) {
@@ -84,5 +95,6 @@ bool PropertyListLimits::admit(const QByteArray &data)
         return false;
     if (data.startsWith("bplist00"))
         return quint64(data.size()) > BinaryList::trailerSize && BinaryList(data).fits();
-    return data.count("<array") + data.count("<dict") <= xmlContainers;
+    return !data.left(data.lastIndexOf('<')).contains('\0')
+        && data.count("<array") + data.count("<dict") <= xmlContainers;
 }

@@ -9,6 +9,7 @@ namespace PropertyListLimits {
 inline constexpr qint64 bytes = 16'000'000;
 inline constexpr int depth = 64;
 
+/// A text with a NUL is refused too: the parser would cut it short there, and it would pass for another.
 [[nodiscard]] bool admit(const QByteArray &data);
 
 } // namespace PropertyListLimits
