@@ -18,4 +18,7 @@ enum class SettingsPage { Privacy, LoginItems, Network };
 /// Shows the item selected in the file manager. The item itself is never opened.
 [[nodiscard]] bool reveal(const Path &item);
 
+/// Whether one of the desktop's own applications goes by that identifier.
+[[nodiscard]] bool knowsApplication(const QString &identifier);
+
 } // namespace Desktop

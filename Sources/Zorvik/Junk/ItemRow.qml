@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Zorvik
@@ -8,6 +10,8 @@ ListRow {
 
     required property shownItem item
     required property bool isMarked
+    // The badge and the size then go below the name, which they would leave no room for.
+    readonly property bool isNarrow: width < 480
 
     signal switched(bool on)
 
@@ -41,13 +45,31 @@ ListRow {
             visible: text !== ""
             text: root.item.detail
         }
+
+        When {
+            active: root.isNarrow
+
+            RowLayout {
+                SafetyBadge {
+                    safety: root.item.safety
+                }
+
+                SizeLabel {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: implicitWidth
+                    bytes: root.item.size
+                }
+            }
+        }
     }
 
     SafetyBadge {
+        visible: !root.isNarrow && safety !== Safety.None
         safety: root.item.safety
     }
 
     SizeLabel {
+        visible: !root.isNarrow
         bytes: root.item.size
     }
 

@@ -9,6 +9,7 @@
 #include "Zorvik/Monitoring/EnergyModel.h"
 #include "Zorvik/Monitoring/OptimizerModel.h"
 #include "Zorvik/Shell/Navigation.h"
+#include "Zorvik/Uninstaller/UninstallModel.h"
 
 /// The models of the main window's screens, which keep their state while another screen is shown, and the actions
 /// that cross from one screen to another. Making a model starts no work.
@@ -26,6 +27,7 @@ class ContentModel : public QObject {
     Q_PROPERTY(LargeFilesModel *largeFiles MEMBER largeFiles CONSTANT)
     Q_PROPERTY(InstallersModel *installers MEMBER installers CONSTANT)
     Q_PROPERTY(ProjectsModel *projects MEMBER projects CONSTANT)
+    Q_PROPERTY(UninstallModel *uninstaller MEMBER uninstaller CONSTANT)
 
 public:
     ContentModel(Navigation &navigation, NetworkModel &network);
@@ -44,4 +46,5 @@ public:
     LargeFilesModel *const largeFiles = new LargeFilesModel(this);
     InstallersModel *const installers = new InstallersModel(this);
     ProjectsModel *const projects = new ProjectsModel(this);
+    UninstallModel *const uninstaller = new UninstallModel(this);
 };

@@ -57,6 +57,8 @@ Loader {
 
         case Section.Network:
             return setSource("../Network/NetworkView.qml", { model: content.network });
+        case Section.Uninstall:
+            return setSource("../Uninstaller/UninstallView.qml", { model: content.uninstaller });
 
         case Section.Log:
             return setSource("../History/LogView.qml");

@@ -1,23 +1,16 @@
 #include "ZorvikCore/Applications/AppScanner.h"
 
+#include "ZorvikCore/Applications/AppBundle.h"
 #include "ZorvikCore/Applications/MachO.h"
 #include "ZorvikCore/Disk/Walker.h"
 #include "ZorvikCore/Text/L10n.h"
-#include "ZorvikPlatform/PropertyList.h"
 #include "ZorvikPlatform/Unicode.h"
 
 namespace {
 
-QVariantMap infoOf(const Path &bundle)
+std::optional<QString> architectureOf(const AppBundle &bundle)
 {
-    return PropertyList::read(bundle / "Contents/Info.plist").value_or(QVariantMap());
-}
-
-std::optional<QString> architectureOf(const Path &bundle, const QVariantMap &info)
-{
-    const auto stated = PropertyList::as<QString>(info.value("CFBundleExecutable"));
-    const Path name = stated ? Path(stated->toStdString()).filename() : bundle.stem();
-    const auto executable = File::open(bundle / "Contents/MacOS" / name);
+    const auto executable = File::open(bundle.executable());
     if (!executable)
         return std::nullopt;
 
@@ -29,18 +22,18 @@ std::optional<QString> architectureOf(const Path &bundle, const QVariantMap &inf
     return hasIntel ? std::optional<QString>("Intel") : std::nullopt;
 }
 
-std::optional<InstalledApp> describe(const Path &bundle)
+std::optional<InstalledApp> describe(const Path &url)
 {
-    const QVariantMap info = infoOf(bundle);
-    const auto identifier = PropertyList::as<QString>(info.value("CFBundleIdentifier"));
+    const AppBundle bundle(url);
+    const auto identifier = bundle.identifier();
     if (!identifier || identifier->startsWith("com.apple."))
         return std::nullopt;
     return InstalledApp{
-        .url = bundle,
-        .name = displayPath(bundle.stem()),
+        .url = url,
+        .name = displayPath(url.stem()),
         .bundleID = *identifier,
-        .version = PropertyList::as<QString>(info.value("CFBundleShortVersionString")),
-        .architecture = architectureOf(bundle, info),
+        .version = bundle.version(),
+        .architecture = architectureOf(bundle),
         .lastUsed = std::nullopt, // Nothing on this host records when a bundle was opened.
     };
 }
@@ -58,7 +51,7 @@ std::vector<InstalledApp> AppScanner::installedApps() const
     std::vector<InstalledApp> apps;
     for (const Path &folder : m_applicationFolders) {
         for (const Path &bundle : Walker::list(folder)) {
-            if (auto app = bundle.extension() == ".app" ? describe(bundle) : std::nullopt)
+            if (auto app = AppBundle::isNamedAsOne(bundle) ? describe(bundle) : std::nullopt)
                 apps.push_back(std::move(*app));
         }
     }
@@ -71,5 +64,5 @@ std::vector<InstalledApp> AppScanner::installedApps() const
 
 std::optional<QString> AppScanner::architecture(const Path &bundle)
 {
-    return architectureOf(bundle, infoOf(bundle));
+    return architectureOf(AppBundle(bundle));
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "ZorvikCore/Applications/InstalledApp.h"
+#include "ZorvikCore/Cleaning/ScanItem.h"
 
-#include <vector>
+#include <span>
 
-/// Lists the applications that are installed, other than the system's own.
+/// Lists the applications that are installed, other than the system's own, and finds the files of each.
 class AppScanner {
 public:
     /// The folders default to the system's and the user's "Applications".
@@ -18,6 +19,13 @@ public:
 
     /// "Universal", "Apple Silicon" or "Intel".
     [[nodiscard]] static std::optional<QString> architecture(const Path &bundle);
+
+    /// The bundle first, then what the application left in the Library. A developer's folder is offered whole only
+    /// when none of the other `installed` applications is from that developer.
+    [[nodiscard]] std::vector<ScanItem> files(const InstalledApp &app, std::span<const InstalledApp> installed) const;
+    [[nodiscard]] std::vector<ScanItem> files(const InstalledApp &app) const { return files(app, installedApps()); }
+
+    [[nodiscard]] std::vector<Path> allowedRoots() const;
 
 private:
     Path m_home;

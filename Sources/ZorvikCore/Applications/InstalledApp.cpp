@@ -11,7 +11,7 @@ std::optional<QString> InstalledApp::vendor() const
     const QStringList pieces = bundleID.split(u'.', Qt::SkipEmptyParts);
     if (pieces.size() < 3)
         return std::nullopt;
-    const QString word = pieces[1].toLower();
+    QString word = pieces[1].toLower();
     if (Unicode::characters(word).size() < 3 || genericWords.contains(word))
         return std::nullopt;
     return word;

@@ -6,6 +6,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QStandardPaths>
 
 #include <gio/gio.h>
 
@@ -92,6 +93,11 @@ bool openActivityMonitor()
 bool reveal(const Path &item)
 {
     return askFileManager("ShowItems", uriOf(item)) || openFolder(item.parent_path());
+}
+
+bool knowsApplication(const QString &identifier)
+{
+    return !QStandardPaths::locate(QStandardPaths::ApplicationsLocation, identifier + ".desktop").isEmpty();
 }
 
 } // namespace Desktop

@@ -1,0 +1,54 @@
+#include "ZorvikCore/Applications/AppQuitter.h"
+
+#include "ZorvikCore/Applications/AppBundle.h"
+#include "ZorvikPlatform/Shutdown.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <thread>
+
+namespace {
+
+constexpr std::chrono::milliseconds pollInterval(250);
+
+bool liesInBundleWith(const QString &identifier, const Path &executable)
+{
+    for (Path folder = executable.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+        if (AppBundle::isNamedAsOne(folder) && AppBundle(folder).identifier() == identifier)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<RunningApplication> AppQuitter::running(const InstalledApp &app)
+{
+    auto instances = RunningApplication::startedFrom([&app, bundle = resolved(app.url)](const Path &executable) {
+        return isInside(executable, bundle) || (!app.bundleID.isEmpty() && liesInBundleWith(app.bundleID, executable));
+    });
+    std::erase_if(instances, [](const RunningApplication &instance) {
+        return instance.pid() == QCoreApplication::applicationPid();
+    });
+    return instances;
+}
+
+bool AppQuitter::quit(const InstalledApp &app, bool force, std::chrono::milliseconds timeout)
+{
+    const std::vector<RunningApplication> instances = running(app);
+    for (const RunningApplication &instance : instances) {
+        if (force)
+            instance.forceTerminate();
+        else
+            instance.terminate(RunningApplication::IfWindowless::Signal);
+    }
+
+    const QDeadlineTimer deadline(timeout);
+    while (!std::ranges::all_of(instances, &RunningApplication::isTerminated)) {
+        if (deadline.hasExpired() || Shutdown::token().stop_requested())
+            return false;
+        std::this_thread::sleep_for(pollInterval);
+    }
+    return true;
+}
