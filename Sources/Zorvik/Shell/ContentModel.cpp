@@ -10,7 +10,8 @@ ContentModel::ContentModel(Navigation &navigation, EnergyModel &energy)
 {
 }
 
-void ContentModel::openInDiskMap(const Location &)
+void ContentModel::openInDiskMap(const Location &folder)
 {
+    diskMap->start(folder.path);
     navigation->setSelection(Section::DiskMap);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Zorvik/DiskMap/DiskMapModel.h"
+#include "Zorvik/Duplicates/DuplicatesModel.h"
 #include "Zorvik/Junk/InstallersModel.h"
 #include "Zorvik/Junk/JunkModel.h"
 #include "Zorvik/Junk/LargeFilesModel.h"
@@ -25,6 +27,8 @@ class ContentModel : public QObject {
     Q_PROPERTY(JunkModel *junk MEMBER junk CONSTANT)
     Q_PROPERTY(FileListModel *temporary MEMBER temporary CONSTANT)
     Q_PROPERTY(LargeFilesModel *largeFiles MEMBER largeFiles CONSTANT)
+    Q_PROPERTY(DuplicatesModel *duplicates MEMBER duplicates CONSTANT)
+    Q_PROPERTY(DiskMapModel *diskMap MEMBER diskMap CONSTANT)
     Q_PROPERTY(InstallersModel *installers MEMBER installers CONSTANT)
     Q_PROPERTY(ProjectsModel *projects MEMBER projects CONSTANT)
     Q_PROPERTY(UninstallModel *uninstaller MEMBER uninstaller CONSTANT)
@@ -44,6 +48,8 @@ public:
     JunkModel *const junk = new JunkModel(this);
     FileListModel *const temporary = FileListModel::temporary(this);
     LargeFilesModel *const largeFiles = new LargeFilesModel(this);
+    DuplicatesModel *const duplicates = new DuplicatesModel(this);
+    DiskMapModel *const diskMap = new DiskMapModel(this);
     InstallersModel *const installers = new InstallersModel(this);
     ProjectsModel *const projects = new ProjectsModel(this);
     UninstallModel *const uninstaller = new UninstallModel(this);

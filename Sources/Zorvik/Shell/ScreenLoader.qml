@@ -49,6 +49,12 @@ Loader {
         case Section.LargeFiles:
             return setSource("../Junk/LargeFilesView.qml", { model: content.largeFiles });
 
+        case Section.Duplicates:
+            return setSource("../Duplicates/DuplicatesView.qml", { model: content.duplicates });
+
+        case Section.DiskMap:
+            return setSource("../DiskMap/DiskMapView.qml", { model: content.diskMap });
+
         case Section.Installers:
             return setSource("../Junk/InstallersView.qml", { model: content.installers });
 

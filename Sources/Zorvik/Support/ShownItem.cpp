@@ -1,8 +1,7 @@
 #include "Zorvik/Support/ShownItem.h"
 
+#include "Zorvik/Support/RowIds.h"
 #include "ZorvikCore/Text/Format.h"
-
-#include <atomic>
 
 SharedItems shared(std::vector<ScanItem> items)
 {
@@ -51,12 +50,11 @@ SharedItem ShownItem::blank()
 
 std::vector<ItemEntry> ItemEntry::listOf(const SharedItems &items)
 {
-    static std::atomic<qint64> issued = 0;
-    qint64 id = issued.fetch_add(std::ssize(items));
+    qint64 id = newRowIds(std::ssize(items));
 
     std::vector<ItemEntry> entries;
     entries.reserve(items.size());
     for (const SharedItem &item : items)
-        entries.push_back({++id, item});
+        entries.push_back({id++, item});
     return entries;
 }
