@@ -32,5 +32,12 @@ def report_ratio(what, seconds, peer_name, peer_seconds, target):
     report(what, f"{seconds:.3f} s, {ratio:.2f}× {peer_name} ({peer_seconds:.3f} s)", f"{target}×", ratio <= target)
 
 
+def report_stalls(what, result, **limits):
+    """How long each step of a screen's job held the main thread, against its limit in milliseconds."""
+    for step, limit in limits.items():
+        milliseconds = result[step] * 1000
+        report(f"{what}: {step}", f"{milliseconds:.0f} ms at a stretch", f"{limit} ms", milliseconds <= limit)
+
+
 def report(what, figure, target, is_met):
     print(f"{what:<28} {figure:<52} target {target:<10} {'met' if is_met else 'MISSED'}", flush=True)
