@@ -18,7 +18,8 @@ const Job diskMap("diskmap", "DIR", [](const char *folder) {
 
 const Job duplicates("duplicates", "DIR", [](const char *folder) {
     DuplicatesModel model;
-    model.chosen->add(folder);
+    if (const auto added = model.chosen->add(folder); !added)
+        qFatal("%s", qPrintable(added.error()));
     Showcase page("Duplicates/DuplicatesView.qml", {{"model", QVariant::fromValue(&model)}});
 
     const double show = page.longestStall([&] { model.scan(); }, [&] { return model.hasScanned(); });

@@ -17,6 +17,7 @@ ListRow {
     signal trashWanted
 
     interactive: true
+    focusPolicy: Qt.StrongFocus
     verticalPadding: 4
     Accessible.name: L10n.tr("%@, %@", file.name, Format.fileSize(size))
     onClicked: selected()

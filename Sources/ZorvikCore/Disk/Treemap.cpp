@@ -1,6 +1,7 @@
 #include "ZorvikCore/Disk/Treemap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -18,7 +19,7 @@ double worstRatio(Areas strip, double side)
 {
     const double total = sum(strip);
     const auto [smallest, largest] = std::ranges::minmax(strip);
-    if (!(total > 0 && side > 0 && smallest > 0))
+    if (total <= 0 || side <= 0 || smallest <= 0)
         return std::numeric_limits<double>::infinity();
     return std::max(side * side * largest / (total * total), total * total / (side * side * smallest));
 }
@@ -39,7 +40,7 @@ std::vector<QRectF> Treemap::layout(std::span<const double> values, const QRectF
     double x, y, width, height; // Of the space that is left.
     bounds.normalized().getRect(&x, &y, &width, &height);
     const double total = sum(values);
-    if (!(total > 0 && width > 0 && height > 0))
+    if (total <= 0 || std::isnan(total) || width <= 0 || height <= 0)
         return std::vector<QRectF>(values.size());
 
     std::vector<double> areas;
