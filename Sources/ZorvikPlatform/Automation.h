@@ -14,10 +14,19 @@ struct FinderMove {
     Path item;
 };
 
+struct ReadNote {
+    QString cardID;
+};
+
+struct WriteNote {
+    QString cardID;
+    QString note;
+};
+
 /// The script for a host that can run it, and what it asks for, for a host that cannot.
 struct Request {
     std::string script;
-    std::variant<FinderMove> intent;
+    std::variant<FinderMove, ReadNote, WriteNote> intent;
 };
 
 /// Both are absent when the script could not be run at all.
@@ -28,6 +37,7 @@ struct Error {
 
 inline constexpr int notPermitted = -1743;
 inline constexpr int cancelledByUser = -128;
+inline constexpr int noSuchObject = -1728;
 
 using Reply = std::expected<QString, Error>;
 using Runner = std::function<Reply(const Request &)>;

@@ -106,6 +106,9 @@ enum class Durability {
 std::expected<void, QString> writeAtomically(const Path &path, QByteArrayView contents,
                                              Durability durability = Durability::Cached);
 
+/// A file that is on the disk before the call returns. Fails rather than replace what is at `path`.
+std::expected<void, QString> writeNew(const Path &path, QByteArrayView contents);
+
 /// With any parents that are missing.
 std::expected<void, QString> createFolder(const Path &path);
 

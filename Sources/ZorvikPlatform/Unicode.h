@@ -22,6 +22,10 @@ namespace Unicode {
 /// The characters as a reader sees them: a letter with its accents, or a whole emoji, is one.
 [[nodiscard]] QStringList characters(const QString &text);
 
+/// By the alphabetic property and the numeric type, which take in more than the general categories do.
+[[nodiscard]] bool isLetter(char32_t codePoint);
+[[nodiscard]] bool isNumber(char32_t codePoint);
+
 /// Writes the fields that `skeleton` names ("yMMMd", "jm"…) in the order and with the words of the locale.
 [[nodiscard]] QString formatDate(Date date, const QString &skeleton, const QLocale &locale);
 

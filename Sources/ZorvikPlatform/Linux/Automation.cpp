@@ -1,6 +1,7 @@
 #include "ZorvikPlatform/Automation.h"
 
 #include "ZorvikPlatform/FileSystem.h"
+#include "ZorvikPlatform/Linux/CardNotes.h"
 #include "ZorvikPlatform/Linux/Process.h"
 
 #include <QRegularExpression>

@@ -78,6 +78,12 @@ bool writeAll(const Descriptor &file, QByteArrayView contents)
     return true;
 }
 
+bool syncFolder(const Path &path)
+{
+    const Descriptor folder = openQuietly(AT_FDCWD, path.c_str(), O_DIRECTORY);
+    return folder && (fsync(folder.get()) == 0 || errno == EINVAL);
+}
+
 } // namespace
 
 File::File(Descriptor descriptor, const FileStatus &status)
@@ -245,11 +251,16 @@ std::expected<void, QString> writeAtomically(const Path &path, QByteArrayView co
         unlink(draft.c_str());
         return systemError(code);
     }
-    if (syncs) {
-        const Descriptor parent = openQuietly(AT_FDCWD, folder.c_str(), O_DIRECTORY);
-        if (!parent || (fsync(parent.get()) != 0 && errno != EINVAL))
-            return systemError();
-    }
+    if (syncs && !syncFolder(folder))
+        return systemError();
+    return {};
+}
+
+std::expected<void, QString> writeNew(const Path &path, QByteArrayView contents)
+{
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!file || !writeAll(file, contents) || fsync(file.get()) != 0 || !syncFolder(path.parent_path()))
+        return systemError();
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/datefmt.h>
+#include <unicode/uchar.h>
 
 #include <map>
 #include <memory>
@@ -81,6 +82,16 @@ QStringList Unicode::characters(const QString &text)
     for (int32_t start = 0, end = 0; (end = boundaries.next()) != icu::BreakIterator::DONE; start = end)
         characters.append(text.sliced(start, end - start));
     return characters;
+}
+
+bool Unicode::isLetter(char32_t codePoint)
+{
+    return u_isUAlphabetic(UChar32(codePoint));
+}
+
+bool Unicode::isNumber(char32_t codePoint)
+{
+    return u_getIntPropertyValue(UChar32(codePoint), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
 }
 
 QString Unicode::formatDate(Date date, const QString &skeleton, const QLocale &locale)
