@@ -29,6 +29,7 @@ void serve(std::stop_token stop, Descriptor socket, qsizetype longestRequest, Lo
     std::deque<Descriptor> connections;
     while (!stop.stop_requested()) {
         std::vector<pollfd> watched;
+        watched.reserve(connections.size() + 1);
         for (const Descriptor &connection : connections)
             watched.push_back({connection.get(), POLLIN, 0});
         watched.push_back({socket.get(), POLLIN, 0});

@@ -100,15 +100,16 @@ private:
         return {};
     }
 
+    /// As far as the books allow. What they refuse is still in the caller's backup.
     void restore(std::span<const Contact> originals)
     {
         Session session(m_server);
         for (const Contact &original : originals) {
             const auto now = session.fetch({original.id});
             if (now && now->empty())
-                session.add({&original, 1});
+                std::ignore = session.add({&original, 1});
             else if (now && now->front().properties != original.properties)
-                session.modify({&original, 1});
+                std::ignore = session.modify({&original, 1});
         }
     }
 
