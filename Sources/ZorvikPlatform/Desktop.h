@@ -7,7 +7,7 @@
 /// Handing things to the user's other programs. Every call blocks briefly, and is false when no program took it.
 namespace Desktop {
 
-enum class SettingsPage { Privacy, LoginItems, Network };
+enum class SettingsPage { Privacy, LoginItems, Network, InternetAccounts };
 
 [[nodiscard]] bool openUrl(const QUrl &url);
 [[nodiscard]] bool openFolder(const Path &folder);

@@ -2,6 +2,7 @@
 
 #include "Zorvik/DiskMap/DiskMapModel.h"
 #include "Zorvik/Duplicates/DuplicatesModel.h"
+#include "Zorvik/Contacts/ContactCleanerModel.h"
 #include "Zorvik/Junk/InstallersModel.h"
 #include "Zorvik/Junk/JunkModel.h"
 #include "Zorvik/Junk/LargeFilesModel.h"
@@ -32,6 +33,7 @@ class ContentModel : public QObject {
     Q_PROPERTY(InstallersModel *installers MEMBER installers CONSTANT)
     Q_PROPERTY(ProjectsModel *projects MEMBER projects CONSTANT)
     Q_PROPERTY(UninstallModel *uninstaller MEMBER uninstaller CONSTANT)
+    Q_PROPERTY(ContactCleanerModel *contacts MEMBER contacts CONSTANT)
 
 public:
     ContentModel(Navigation &navigation, NetworkModel &network);
@@ -53,4 +55,5 @@ public:
     InstallersModel *const installers = new InstallersModel(this);
     ProjectsModel *const projects = new ProjectsModel(this);
     UninstallModel *const uninstaller = new UninstallModel(this);
+    ContactCleanerModel *const contacts = new ContactCleanerModel(this);
 };

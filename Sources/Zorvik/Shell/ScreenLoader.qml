@@ -65,6 +65,8 @@ Loader {
             return setSource("../Network/NetworkView.qml", { model: content.network });
         case Section.Uninstall:
             return setSource("../Uninstaller/UninstallView.qml", { model: content.uninstaller });
+        case Section.Contacts:
+            return setSource("../Contacts/ContactsView.qml", { model: content.contacts });
 
         case Section.Log:
             return setSource("../History/LogView.qml");

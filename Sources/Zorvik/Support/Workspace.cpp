@@ -16,6 +16,11 @@ void Workspace::openUrl(const QUrl &url)
     request([url] { return Desktop::openUrl(url); });
 }
 
+void Workspace::openFolder(const Location &folder)
+{
+    request([folder] { return Desktop::openFolder(folder.path); });
+}
+
 void Workspace::openTrash()
 {
     request(Desktop::openTrash);

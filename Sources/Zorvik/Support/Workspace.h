@@ -18,12 +18,14 @@ public:
         Privacy = int(Desktop::SettingsPage::Privacy),
         LoginItems = int(Desktop::SettingsPage::LoginItems),
         Network = int(Desktop::SettingsPage::Network),
+        InternetAccounts = int(Desktop::SettingsPage::InternetAccounts),
     };
     Q_ENUM(SettingsPage)
 
     [[nodiscard]] static QUrl donationUrl();
 
     Q_INVOKABLE void openUrl(const QUrl &url);
+    Q_INVOKABLE void openFolder(const Location &folder);
     Q_INVOKABLE void openTrash();
     Q_INVOKABLE void openSettings(Workspace::SettingsPage page);
     Q_INVOKABLE void openActivityMonitor();

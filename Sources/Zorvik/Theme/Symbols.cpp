@@ -77,7 +77,7 @@ constexpr Symbols::Entry entries[] = {
     {"network.slash", "public_off"},
     {"pencil", "edit"},
     {"person.2.fill", "people"},
-    {"person.crop.circle", "account_circle"},
+    {"person.crop.circle", "person_outline"},
     {"person.crop.circle.fill", "account_circle"},
     {"personalhotspot","wifi_tethering"},
     {"photo.fill", "image"},

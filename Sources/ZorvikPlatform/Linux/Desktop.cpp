@@ -60,6 +60,7 @@ bool openSettings(SettingsPage page)
         {"privacy", "kcm_landingpage"},
         {"applications", "kcm_autostart"},
         {"network", "kcm_networkmanagement"},
+        {"online-accounts", "kcm_kaccounts"},
     };
     const Panel &panel = panels[std::to_underlying(page)];
 
