@@ -27,14 +27,17 @@ Panel {
         anchors { fill: parent; margins: 3 }
         spacing: 2
 
+        // By number, so that the segments outlive a change of their labels. Made anew they would lose the focus, and
+        // a layout of Qt 6.4 that is resized just then uses the old ones after they are gone.
         Repeater {
-            model: root.options
+            model: root.options.length
 
             Pressable {
                 id: segment
 
-                required property var modelData
-                readonly property bool isCurrent: modelData.value === root.value
+                required property int index
+                readonly property var option: root.options[index]
+                readonly property bool isCurrent: option.value === root.value
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -42,11 +45,11 @@ Panel {
                 Layout.preferredWidth: 120
                 horizontalPadding: 10
                 radius: 6
-                text: modelData.label
+                text: option.label
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: isCurrent
-                onClicked: root.chosen(modelData.value)
+                onClicked: root.chosen(option.value)
 
                 background: Rectangle {
                     radius: segment.radius
