@@ -5,12 +5,14 @@ import vobject
 from desktop import HOME, Desktop
 
 gi.require_versions({"EBook": "1.2", "EBookContacts": "1.2", "EDataServer": "1.2"})
-from gi.repository import EBook, EBookContacts, EDataServer
+from gi.repository import EBook, EBookContacts, EDataServer, Gio
 
 ODD = "<b>Ana %@ &Ruiz"
 CARDS = {"full": f"FN:{ODD}\nTEL:600123456\nEMAIL:a@x.es", "twin": f"FN:{ODD}\nTEL:+34 600 12 34 56\nNOTE:hola", "empty": "FN:"}
 
 with Desktop() as desktop:
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    bus.set_exit_on_close(False)
     source = EDataServer.SourceRegistry.new_sync(None).ref_builtin_address_book()
     book = EBook.BookClient.connect_sync(source, 2**32 - 1, None)
     for uid, lines in CARDS.items():

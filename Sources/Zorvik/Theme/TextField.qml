@@ -13,6 +13,7 @@ T.TextField {
     rightPadding: 9
     verticalAlignment: TextInput.AlignVCenter
     color: Theme.primary
+    font: Application.font
     selectionColor: Neon.blue
     selectedTextColor: "white"
     selectByMouse: true

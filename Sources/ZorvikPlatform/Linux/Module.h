@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <type_traits>
+
 /// A heavy library would slow every start and swell the resident program, so the code that needs it is built as a
 /// module (a folder of Linux/Modules) that implements one interface and is loaded on first use.
 namespace Module {
@@ -21,6 +23,6 @@ template <typename Interface>
 #define ZORVIK_MODULE(Interface, Implementation)                                                                       \
     extern "C" Q_DECL_EXPORT void *zorvikModule()                                                                      \
     {                                                                                                                  \
-        static Interface *const instance = new Implementation;                                                         \
+        static const std::add_pointer_t<Interface> instance = new (Implementation);                                    \
         return instance;                                                                                               \
     }
