@@ -71,7 +71,7 @@ QmlTask ContactCleanerModel::openBackups()
 {
     const Path folder = co_await background(this, [] {
         Path folder = ContactBackup::defaultFolder();
-        FileSystem::createFolder(folder);
+        std::ignore = FileSystem::createFolder(folder);
         return folder;
     });
     Q_EMIT folderRequested({folder});

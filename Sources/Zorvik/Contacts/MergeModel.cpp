@@ -135,6 +135,7 @@ std::vector<ContactCard> MergeModel::others() const
 void MergeModel::publish()
 {
     std::vector<MergeCardEntry> cards;
+    cards.reserve(m_sheet.cards.size());
     for (const ContactCard &card : m_sheet.cards)
         cards.push_back(
             {card.id, ShownCard::of(card, *m_sheet.scan), &card == &master(), !m_sheet.excluded.contains(card.id)});
