@@ -41,6 +41,9 @@ public:
     /// As it was when the file was opened.
     [[nodiscard]] const FileStatus &status() const { return m_status; }
 
+    /// For a library that reads by itself.
+    [[nodiscard]] const Descriptor &descriptor() const { return m_descriptor; }
+
     /// Fills `buffer` unless the file ends first, and says with how many bytes.
     [[nodiscard]] std::optional<size_t> read(qint64 offset, std::span<char> buffer) const;
 
