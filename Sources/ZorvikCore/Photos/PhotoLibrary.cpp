@@ -59,9 +59,9 @@ bool PhotoLibrary::holds(const PhotoMetrics &photo) const
         && now->isFavorite == photo.isFavorite && now->isEdited == photo.isEdited;
 }
 
-std::expected<Picture, PhotoLibrary::Absence> PhotoLibrary::image(const QString &id, int side, Network) const
+std::expected<PictureFile, PhotoLibrary::Absence> PhotoLibrary::image(const QString &id, int side, Network) const
 {
-    if (auto picture = Picture::read(location(id), side))
+    if (auto picture = PictureFile::read(location(id), side))
         return std::move(*picture);
     return std::unexpected(Absence::Unreadable);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ZorvikCore/Photos/PhotoAsset.h"
-#include "ZorvikPlatform/Picture.h"
+#include "ZorvikPlatform/PictureFile.h"
 #include "ZorvikPlatform/Places.h"
 
 #include <stop_token>
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] bool holds(const PhotoMetrics &photo) const;
 
     /// Fitted into a square of `side` pixels. A folder keeps nothing in a cloud, so it never needs the network.
-    [[nodiscard]] virtual std::expected<Picture, Absence> image(const QString &id, int side, Network network) const;
+    [[nodiscard]] virtual std::expected<PictureFile, Absence> image(const QString &id, int side, Network network) const;
 
 private:
     Path m_root;

@@ -107,5 +107,5 @@ PhotoLibraryService::ScanResult PhotoLibraryService::scan(const PhotoLibrary &li
 
 QImage PhotoLibraryService::preview(const PhotoLibrary &library, const QString &id, int side)
 {
-    return library.image(id, side, Network::Allowed).value_or(Picture()).image;
+    return library.image(id, side, Network::Allowed).value_or(PictureFile()).image;
 }

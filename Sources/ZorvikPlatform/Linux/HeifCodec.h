@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 /// What the Heif module offers: Qt reads no HEIC.
@@ -22,7 +24,9 @@ public:
 
     [[nodiscard]] static bool recognises(QByteArrayView contents)
     {
-        return contents.size() >= 8 && contents.sliced(4).startsWith("ftyp");
+        const auto hasBrand = [&](const char *brand) { return contents.sliced(4).startsWith(brand); };
+        return contents.size() > 4
+            && std::ranges::any_of(std::array{"ftyphei", "ftyphev", "ftypmif1", "ftypmsf1"}, hasBrand);
     }
 
     /// Reads the header only. `contents` must outlive the result, which is null when they hold no image.

@@ -3,7 +3,7 @@
 #include "Support/Photos.h"
 #include "Support/Testing.h"
 #include "ZorvikCore/Photos/PhotoGrouper.h"
-#include "ZorvikPlatform/Picture.h"
+#include "ZorvikPlatform/PictureFile.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ QImage grey(int width, int height, const std::function<int(int x, int y)> &level
 
 QImage imageOf(const Path &file)
 {
-    return Picture::read(file, 1024).value().image;
+    return PictureFile::read(file, 1024).value().image;
 }
 
 QPolygonF spanning(double width, double height)

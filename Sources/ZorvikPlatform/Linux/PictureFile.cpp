@@ -1,4 +1,4 @@
-#include "ZorvikPlatform/Picture.h"
+#include "ZorvikPlatform/PictureFile.h"
 
 #include "ZorvikPlatform/Linux/HeifCodec.h"
 #include "ZorvikPlatform/Linux/JpegLayout.h"
@@ -50,7 +50,14 @@ QSize fitted(QSize size, int side)
     return (size * scale).expandedTo({1, 1});
 }
 
-std::optional<Picture> decodeHeif(const QByteArray &contents, int side)
+bool beginsAsPicture(const File &file)
+{
+    QuietBuffer start;
+    start.setData(file.read(0, 4096).value_or(QByteArray()));
+    return HeifCodec::recognises(start.data()) || QImageReader(&start).canRead();
+}
+
+std::optional<PictureFile> decodeHeif(const QByteArray &contents, int side)
 {
     static const auto *codec = Module::load<HeifCodec>("Heif");
     const auto file = codec ? codec->open(contents) : nullptr;
@@ -62,11 +69,11 @@ std::optional<Picture> decodeHeif(const QByteArray &contents, int side)
     const QImage image = file->decode();
     if (image.isNull())
         return std::nullopt;
-    return Picture{image.scaled(fitted(image.size(), side), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                   image.size(), file->imageCount() > 1};
+    return PictureFile{image.scaled(fitted(image.size(), side), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                       image.size(), file->imageCount() > 1};
 }
 
-std::optional<Picture> decodeWithQt(const QByteArray &contents, int side)
+std::optional<PictureFile> decodeWithQt(const QByteArray &contents, int side)
 {
     QuietBuffer buffer;
     buffer.setData(contents);
@@ -89,7 +96,7 @@ std::optional<Picture> decodeWithQt(const QByteArray &contents, int side)
         return std::nullopt;
 
     const bool isTurned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    Picture picture{.fullSize = isTurned ? stored.transposed() : stored, .hasMoreFrames = hasMoreFrames};
+    PictureFile picture{.fullSize = isTurned ? stored.transposed() : stored, .hasMoreFrames = hasMoreFrames};
     const Allowance allowance(pixelMemory, bytes);
     if (const QSize size = fitted(stored, side); size != stored)
         reader.setScaledSize(size);
@@ -98,10 +105,10 @@ std::optional<Picture> decodeWithQt(const QByteArray &contents, int side)
 
 } // namespace
 
-std::optional<Picture> Picture::read(const Path &path, int side)
+std::optional<PictureFile> PictureFile::read(const Path &path, int side)
 {
     const auto file = File::open(path);
-    if (!file || file->status().length > mostBytes)
+    if (!file || file->status().length > mostBytes || !beginsAsPicture(*file))
         return std::nullopt;
     const Allowance allowance(fileMemory, file->status().length * 2); // Some decoders take a copy.
     const QByteArray contents = file->read(0, file->status().length).value_or(QByteArray());
