@@ -10,6 +10,8 @@ Centered {
     required property string title
     required property string detail
     required property string button
+    // Controls that come before the button.
+    property alias options: options.data
 
     signal action
 
@@ -31,6 +33,15 @@ Centered {
         text: root.detail
         secondary: true
         horizontalAlignment: Text.AlignHCenter
+    }
+
+    ColumnLayout {
+        id: options
+
+        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: false
+        visible: children.length > 0
+        spacing: root.spacing
     }
 
     Button {

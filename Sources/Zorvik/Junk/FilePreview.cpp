@@ -5,28 +5,14 @@
 #include "ZorvikCore/Tasks/Background.h"
 #include "ZorvikCore/Text/Format.h"
 #include "ZorvikCore/Text/L10n.h"
+#include "ZorvikPlatform/PictureFile.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QStringDecoder>
 
 namespace {
 
 constexpr qint64 textLength = 8000;
-constexpr QSize largestPicture(1600, 1600);
-
-QImage pictureIn(const Path &url, QByteArray start)
-{
-    if (QBuffer header(&start); !QImageReader(&header).canRead())
-        return {};
-    QByteArray contents = FileSystem::read(url).value_or(QByteArray());
-    QBuffer buffer(&contents);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    if (const QSize size = reader.size(); size.boundedTo(largestPicture) != size)
-        reader.setScaledSize(size.scaled(largestPicture, Qt::KeepAspectRatio));
-    return reader.read();
-}
+constexpr int pictureSide = 1600;
 
 QString textIn(const QByteArray &start)
 {
@@ -55,7 +41,7 @@ Glimpse Glimpse::of(const Path &url)
         .facts = {Format::fileSize(FileSizer::size(url)), L10n::tr("Modificado: %@", dated(status->modified)),
                   L10n::tr("Último uso: %@", dated(FileDates::lastUsed(*status)))},
         .text = textIn(start),
-        .picture = pictureIn(url, start),
+        .picture = PictureFile::read(url, pictureSide).value_or(PictureFile()).image,
     };
 }
 

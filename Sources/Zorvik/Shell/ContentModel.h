@@ -11,6 +11,7 @@
 #include "Zorvik/Network/NetworkModel.h"
 #include "Zorvik/Monitoring/EnergyModel.h"
 #include "Zorvik/Monitoring/OptimizerModel.h"
+#include "Zorvik/Photos/PhotoCleanerModel.h"
 #include "Zorvik/Shell/Navigation.h"
 #include "Zorvik/Uninstaller/UninstallModel.h"
 
@@ -25,6 +26,7 @@ class ContentModel : public QObject {
     Q_PROPERTY(EnergyModel *energy MEMBER energy CONSTANT)
     Q_PROPERTY(OptimizerModel *optimizer MEMBER optimizer CONSTANT)
     Q_PROPERTY(MaintenanceModel *maintenance MEMBER maintenance CONSTANT)
+    Q_PROPERTY(PhotoCleanerModel *photos MEMBER photos CONSTANT)
     Q_PROPERTY(JunkModel *junk MEMBER junk CONSTANT)
     Q_PROPERTY(FileListModel *temporary MEMBER temporary CONSTANT)
     Q_PROPERTY(LargeFilesModel *largeFiles MEMBER largeFiles CONSTANT)
@@ -47,6 +49,7 @@ public:
     EnergyModel *const energy;
     OptimizerModel *const optimizer = new OptimizerModel(this);
     MaintenanceModel *const maintenance;
+    PhotoCleanerModel *const photos = new PhotoCleanerModel(this);
     JunkModel *const junk = new JunkModel(this);
     FileListModel *const temporary = FileListModel::temporary(this);
     LargeFilesModel *const largeFiles = new LargeFilesModel(this);

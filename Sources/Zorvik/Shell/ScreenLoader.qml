@@ -39,6 +39,8 @@ Loader {
             return setSource("../Monitoring/StartupView.qml");
         case Section.Maintenance:
             return setSource("../Maintenance/MaintenanceView.qml", { model: content.maintenance });
+        case Section.Photos:
+            return setSource("../Photos/PhotosView.qml", { model: content.photos });
 
         case Section.Caches:
             return setSource("../Junk/JunkView.qml", { model: content.junk, openPermissions: () => open(Section.Permissions) });

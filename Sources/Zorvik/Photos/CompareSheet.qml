@@ -1,0 +1,55 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Zorvik
+
+// One group's photos, large. Its check boxes are the model's marks, so there is nothing to apply.
+Sheet {
+    id: root
+
+    required property PhotoCleanerModel model
+    property shownGroup group
+
+    signal zoom(string photoId, string date)
+
+    function show(shown) {
+        group = shown;
+        isPresented = true;
+    }
+
+    title: L10n.tr("Compara y elige")
+    preferredWidth: 780
+    preferredHeight: 540
+    bottomPadding: 16
+    spacing: 8
+    onDismissed: isPresented = false
+    onOpened: done.forceActiveFocus()
+
+    When {
+        active: root.isPresented
+
+        PhotoStrip {
+            Layout.fillHeight: true
+            model: root.model
+            group: root.group
+            side: 340 - (root.preferredHeight - root.height)
+            spacing: 14
+            takesWheel: true
+            onZoom: (photoId, date) => root.zoom(photoId, date)
+            Keys.onReturnPressed: root.dismissed()
+            Keys.onEnterPressed: root.dismissed()
+        }
+    }
+
+    Button {
+        id: done
+
+        Layout.alignment: Qt.AlignRight
+        text: L10n.tr("Listo")
+        prominent: true
+        onClicked: root.dismissed()
+        Keys.onReturnPressed: root.dismissed()
+        Keys.onEnterPressed: root.dismissed()
+    }
+}
