@@ -26,19 +26,25 @@ Sheet {
     onDismissed: isPresented = false
     onOpened: done.forceActiveFocus()
 
-    When {
-        active: root.isPresented
+    // Not straight in the sheet: a hidden layout of Qt 6.4 keeps a destroyed item, and crashes when it is resized.
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
 
-        PhotoStrip {
-            Layout.fillHeight: true
-            model: root.model
-            group: root.group
-            side: 340 - (root.preferredHeight - root.height)
-            spacing: 14
-            takesWheel: true
-            onZoom: (photoId, date) => root.zoom(photoId, date)
-            Keys.onReturnPressed: root.dismissed()
-            Keys.onEnterPressed: root.dismissed()
+        When {
+            active: root.isPresented
+
+            PhotoStrip {
+                anchors.fill: parent
+                model: root.model
+                group: root.group
+                side: 340 - (root.preferredHeight - root.height)
+                spacing: 14
+                takesWheel: true
+                onZoom: (photoId, date) => root.zoom(photoId, date)
+                Keys.onReturnPressed: root.dismissed()
+                Keys.onEnterPressed: root.dismissed()
+            }
         }
     }
 

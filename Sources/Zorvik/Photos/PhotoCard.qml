@@ -22,10 +22,17 @@ ColumnLayout {
     spacing: 4
 
     Pressable {
+        // It stays hovered under the sheet until the pointer moves, and its hint would show over the photo.
+        property bool isCovered: false
+
         text: L10n.tr("Ver en grande")
-        hint: text
+        hint: isCovered ? "" : text
         radius: thumbnail.radius
-        onClicked: root.zoom()
+        onHoveredChanged: isCovered = false
+        onClicked: {
+            isCovered = true;
+            root.zoom();
+        }
 
         contentItem: PhotoThumbnail {
             id: thumbnail
@@ -75,8 +82,8 @@ ColumnLayout {
 
     Caption {
         text: root.scoreLine
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Theme.caption2
+        elide: Text.ElideMiddle // The marks of a favourite or an edited photo are at the end.
+        font.pixelSize: root.side < 200 ? Theme.caption2 : Theme.caption
     }
 
     CheckBox {

@@ -14,8 +14,6 @@ ColumnLayout {
     signal compare(shownGroup group)
     signal zoom(string photoId, string date)
 
-    Layout.fillWidth: true
-    Layout.fillHeight: true
     spacing: Theme.spacing
 
     SegmentedPicker {

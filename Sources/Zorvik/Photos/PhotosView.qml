@@ -83,13 +83,20 @@ Page {
         }
     }
 
-    When {
-        active: root.model.stage === PhotoCleanerModel.Analysed
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: root.model.stage === PhotoCleanerModel.Analysed
 
-        PhotoResults {
-            model: root.model
-            onCompare: group => compareSheet.show(group)
-            onZoom: (photoId, date) => zoomSheet.show(photoId, date)
+        When {
+            active: root.model.stage === PhotoCleanerModel.Analysed
+
+            PhotoResults {
+                anchors.fill: parent
+                model: root.model
+                onCompare: group => compareSheet.show(group)
+                onZoom: (photoId, date) => zoomSheet.show(photoId, date)
+            }
         }
     }
 

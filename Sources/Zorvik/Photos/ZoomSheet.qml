@@ -24,12 +24,19 @@ Sheet {
     padding: 16
     onDismissed: isPresented = false
 
-    When {
-        active: root.isPresented
+    // Not straight in the sheet: a hidden layout of Qt 6.4 keeps a destroyed item, and crashes when it is resized.
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
 
-        ZoomedPhoto {
-            photoId: root.photoId
-            factor: root.factor
+        When {
+            active: root.isPresented
+
+            ZoomedPhoto {
+                anchors.fill: parent
+                photoId: root.photoId
+                factor: root.factor
+            }
         }
     }
 

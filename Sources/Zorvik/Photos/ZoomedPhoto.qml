@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Templates as T
 import Zorvik
 
@@ -26,11 +25,9 @@ Scroller {
         pan(0, 0);
     }
 
-    Layout.fillWidth: true
-    Layout.fillHeight: true
     activeFocusOnTab: true
-    T.ScrollBar.horizontal: ScrollBar {}
-    T.ScrollBar.vertical: ScrollBar {}
+    T.ScrollBar.horizontal: ScrollBar { background: Rectangle { color: Theme.raised } }
+    T.ScrollBar.vertical: ScrollBar { background: Rectangle { color: Theme.raised } }
     onFactorChanged: resize()
     onWidthChanged: resize()
     onHeightChanged: resize()

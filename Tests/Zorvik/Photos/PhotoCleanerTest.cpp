@@ -74,6 +74,14 @@ TEST(PhotoCleaner, ShowsEachPhotosAdviceAndMarksFollowEverywhere)
     stage.press("Marcar todas menos la mejor");
     EXPECT_THAT(model.selected(), UnorderedElementsAre("copy.jpg", "edited.jpg", "blurry.jpg"));
 
+    // A sheet that has been closed must survive the window being resized.
+    for (const char *control : {"Comparar", "Ver en grande", "Cerrar", "Listo"}) {
+        stage.press(control);
+        std::ignore = stage.window().grabWindow();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    stage.window().resize(700, 500);
+
     stage.press("Similares y ráfagas (0)");
     EXPECT_TRUE(stage.shows("No encontramos nada aquí"));
     stage.press("Borrosas y capturas (1)");
