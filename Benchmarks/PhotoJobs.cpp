@@ -40,7 +40,7 @@ const Job photos("photos", "DIR", [](const char *folder) {
 /// A photo a minute. One in ten is a copy, and one in ten a screenshot, whose hashes are all the same.
 const Job photoGroups("photo-groups", "N", [](const char *count) {
     const qsizetype printLength = featurePrint(QImage(1, 1, QImage::Format_RGB32)).size();
-    std::mt19937_64 random; // NOLINT(cert-msc51-cpp): the same records in every run.
+    std::mt19937_64 random; // The same records in every run.
     std::uniform_real_distribution<float> value(-0.1F, 0.1F);
     std::vector<PhotoMetrics> records(QByteArray(count).toULong());
     for (size_t i = 0; i < records.size(); ++i) {

@@ -44,7 +44,7 @@ def accuracy():
 
 
 def speed():
-    """As a camera writes them: 12 megapixels with grain, some 4 MB each. Every one has a copy to be compared with."""
+    """As a camera writes them: 12 megapixels with grain, some 4 MB each. Identical files make up the number."""
     library = folder("camera")
     convert([(photo, f"-resize 4000x3000^ -crop 4000x3000+0+0 -attenuate 0.3 +noise Gaussian {turn} -quality 92",
               library / f"{photo.stem}{turn}.jpg")

@@ -71,7 +71,7 @@ Values edges(const Plane &grey)
 /// lines that pages of one layout share.
 Values detail(const Plane &grey)
 {
-    std::mt19937 fold; // NOLINT(bugprone-random-generator-seed): every picture must be folded in the same way.
+    std::mt19937 fold; // Every picture must be folded in the same way.
     Values values(detailLength);
     for (int y = 0; y < grey.height() - 1; ++y) {
         for (int x = 0; x < grey.width() - 1; ++x) {

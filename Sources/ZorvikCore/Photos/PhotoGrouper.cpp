@@ -70,6 +70,7 @@ std::vector<Indices> bursts(Photos photos, const Indices &free)
             frames[burst->normalized(QString::NormalizationForm_C).toStdU32String()].push_back(i);
     }
     std::vector<Indices> sets;
+    sets.reserve(frames.size());
     for (auto &[burst, members] : frames)
         sets.push_back(std::move(members));
     return sets;
