@@ -88,7 +88,8 @@ PhotoLibraryService::ScanResult PhotoLibraryService::scan(const PhotoLibrary &li
             ++result.skipped;
             result.onlyInCloud += analysis.error() == Absence::OnlyInCloud;
         }
-        if (++done % 10 == 0 || done == total)
+        ++done;
+        if (done % 10 == 0 || done == total)
             progress(done, total);
     };
 

@@ -9,8 +9,8 @@ std::optional<JpegLayout> JpegLayout::of(QByteArrayView contents)
         return std::nullopt;
 
     JpegLayout layout;
-    for (qsizetype at = 0; (at = contents.indexOf(char(Fill), at)) >= 0 && ++at < contents.size();) {
-        const auto marker = uchar(contents[at]);
+    for (qsizetype at = 0; (at = contents.indexOf(char(Fill), at)) >= 0 && at + 1 < contents.size();) {
+        const auto marker = uchar(contents[++at]);
         if (marker == End) {
             layout.isComplete = true;
             break;
