@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace {
+
 QImage appIconImage(int side)
 {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -21,6 +23,8 @@ QImage appIconImage(int side)
     painter.drawPolyline(QPolygonF({{20, 20}, {44, 20}, {20, 44}, {44, 44}}));
     return image;
 }
+
+} // namespace
 
 QIcon appIcon()
 {

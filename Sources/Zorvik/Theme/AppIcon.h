@@ -2,6 +2,5 @@
 
 #include <QIcon>
 
-/// A bright Z on a night-blue tile.
-[[nodiscard]] QImage appIconImage(int side);
+/// A bright Z on a night-blue tile, as in Packaging/com.zorvik.mac.svg.
 [[nodiscard]] QIcon appIcon();
