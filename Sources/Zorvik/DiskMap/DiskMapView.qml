@@ -61,7 +61,7 @@ Page {
         }
     }
 
-    SplitView {
+    StackedPanes {
         visible: root.hasFolder && !root.model.isScanning
         minimumAbove: 160
         minimumBelow: 140

@@ -18,10 +18,13 @@ constexpr qint64 oldDownloadDays = 90;
 
 /// A list over a scanner of the user's home, whose scan takes `thresholds` and then the current date.
 template <typename Scanner>
-FileListModel *listOver(QObject *parent, auto... thresholds)
+FileListModel *listOver(JunkModel *junk, auto... thresholds)
 {
     const Scanner scanner(Places::userHome());
-    return new FileListModel(scanner.allowedRoots(), [=] { return scanner.scan(thresholds..., Dates::now()); }, parent);
+    auto *list =
+        new FileListModel(scanner.allowedRoots(), [=] { return scanner.scan(thresholds..., Dates::now()); }, junk);
+    QObject::connect(list, &FileListModel::isWorkingChanged, junk, &JunkModel::resultsChanged);
+    return list;
 }
 
 } // namespace
@@ -36,11 +39,32 @@ JunkModel::JunkModel(QObject *parent)
 {
     connect(this, &JunkModel::tabChanged, this, &JunkModel::listChanged);
     connect(this, &JunkModel::logsChanged, this, &JunkModel::listChanged);
+    connect(this, &JunkModel::logsChanged, this, &JunkModel::resultsChanged);
+    connect(this, &JunkModel::developerEnabledChanged, this, &JunkModel::resultsChanged);
 }
 
 FileListModel *JunkModel::list() const
 {
     return std::array{caches, m_logs, downloads, developer}.at(m_tab);
+}
+
+QList<FileListModel *> JunkModel::activeLists() const
+{
+    QList lists{caches, m_logs, downloads};
+    return m_developerEnabled ? lists << developer : lists;
+}
+
+bool JunkModel::hasScanned() const
+{
+    return std::ranges::any_of(activeLists(), &FileListModel::hasScanned);
+}
+
+qint64 JunkModel::totalSize() const
+{
+    qint64 total = 0;
+    for (const FileListModel *list : activeLists())
+        total += list->totalSize();
+    return total;
 }
 
 void JunkModel::setLogDays(int days)

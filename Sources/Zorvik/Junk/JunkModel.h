@@ -9,6 +9,8 @@ class JunkModel : public QObject {
     QML_UNCREATABLE("The content model owns it")
     Q_PROPERTY(Tab tab MEMBER m_tab NOTIFY tabChanged)
     Q_PROPERTY(FileListModel *list READ list NOTIFY listChanged)
+    Q_PROPERTY(bool hasScanned READ hasScanned NOTIFY resultsChanged)
+    Q_PROPERTY(qint64 totalSize READ totalSize NOTIFY resultsChanged)
     Q_PROPERTY(int logDays READ logDays WRITE setLogDays NOTIFY logsChanged)
     Q_PROPERTY(bool developerEnabled READ developerEnabled WRITE setDeveloperEnabled NOTIFY developerEnabledChanged)
     Q_PROPERTY(QString trashSize READ trashSizeText NOTIFY trashChanged)
@@ -25,6 +27,13 @@ public:
 
     /// That of the tab.
     [[nodiscard]] FileListModel *list() const;
+
+    /// All four, less the developer's while that is switched off.
+    [[nodiscard]] QList<FileListModel *> activeLists() const;
+
+    /// Whether any of those has been scanned, and what they hold together.
+    [[nodiscard]] bool hasScanned() const;
+    [[nodiscard]] qint64 totalSize() const;
 
     [[nodiscard]] int logDays() const { return m_logDays; }
     void setLogDays(int days);
@@ -47,6 +56,7 @@ Q_SIGNALS:
     void tabChanged();
     void listChanged();
     void logsChanged();
+    void resultsChanged();
     void developerEnabledChanged();
     void trashChanged();
 

@@ -16,6 +16,7 @@ class MaintenanceModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The application delegate owns it")
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    Q_PROPERTY(int enabledCount READ enabledCount NOTIFY settingsChanged)
     Q_PROPERTY(bool isWorking READ isWorking NOTIFY isWorkingChanged)
     Q_PROPERTY(QStringList report READ report NOTIFY reportChanged)
     Q_PROPERTY(bool hasAdvice READ hasAdvice NOTIFY adviceChanged)
@@ -53,6 +54,7 @@ public:
     [[nodiscard]] TaskSetting setting(MaintenanceTask task) const;
     void setSetting(MaintenanceTask task, const TaskSetting &setting);
     [[nodiscard]] std::vector<MaintenanceTask> enabledTasks() const;
+    [[nodiscard]] int enabledCount() const { return int(enabledTasks().size()); }
 
     [[nodiscard]] QString status() const;
     [[nodiscard]] bool isWorking() const { return m_isWorking; }

@@ -140,3 +140,11 @@ void PhotoCleanerModel::setMessage(const QString &message)
 {
     assign(m_message, message, this, &PhotoCleanerModel::messageChanged);
 }
+
+int PhotoCleanerModel::repeatedCount() const
+{
+    int count = 0;
+    for (const PhotoGroup &group : groups())
+        count += group.kind == PhotoGroupKind::Duplicate ? int(group.photos.size()) - 1 : 0;
+    return count;
+}

@@ -18,6 +18,7 @@ class PhotoCleanerModel : public QObject {
     Q_PROPERTY(int kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(QVariantList kinds READ kinds NOTIFY groupsChanged)
     Q_PROPERTY(RowModel *visibleGroups READ visibleGroups CONSTANT)
+    Q_PROPERTY(int repeatedCount READ repeatedCount NOTIFY groupsChanged)
     Q_PROPERTY(int downloaded MEMBER m_downloaded NOTIFY groupsChanged)
     Q_PROPERTY(int onlyInCloud MEMBER m_onlyInCloud NOTIFY groupsChanged)
     Q_PROPERTY(int unreadable READ unreadable NOTIFY groupsChanged)
@@ -81,6 +82,9 @@ public:
 
     [[nodiscard]] const std::vector<PhotoGroup> &groups() const { return *m_groups; }
     [[nodiscard]] KeyedList<PhotoGroupRow> *visibleGroups() { return &m_visibleGroups; }
+
+    /// The photos of the groups of duplicates, less the best of each.
+    [[nodiscard]] int repeatedCount() const;
     [[nodiscard]] int skipped() const { return m_skipped; }
 
     /// It can hold photos that are in no group any more. Those count for nothing below.

@@ -25,9 +25,7 @@ void bringForward(QWindow &window)
 } // namespace
 
 AppDelegate::AppDelegate()
-    : m_content(m_navigation, m_network)
-    : m_content(m_navigation, m_energy)
-    : m_content(m_navigation, m_network, m_maintenance)
+    : m_content(m_navigation, m_maintenance, m_energy, m_network)
 {
 }
 
@@ -41,9 +39,9 @@ void AppDelegate::applicationDidFinishLaunching()
     };
     DeletionLog::shared().keepHistory(RecoveryHistory::shared());
     m_maintenance.schedule();
+    m_energy.record();
     m_menuBar.measure();
     m_network.run();
-    m_energy.record();
 
     // At log-out the screen may go away before the program is told to end, so it also saves when it is warned.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &AppDelegate::applicationWillTerminate);

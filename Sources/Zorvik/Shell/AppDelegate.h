@@ -35,9 +35,9 @@ private:
     void showStatusItem();
 
     MaintenanceModel m_maintenance;
+    EnergyModel m_energy;
     MenuBarModel m_menuBar;
     NetworkModel m_network;
-    EnergyModel m_energy;
     Navigation m_navigation;
     ContentModel m_content;
 

@@ -40,6 +40,7 @@ Item {
                 symbol: "sparkles"
                 size: Theme.small
                 flat: true
+                onClicked: root.model.ask()
             }
         }
 
@@ -74,6 +75,21 @@ Item {
             id: toast
 
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter; margins: 64 }
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Shift+A"
+        onActivated: root.model.ask()
+    }
+
+    // Read only when it is first wanted.
+    Loader {
+        readonly property bool isWanted: root.model.assistant.isOpen
+
+        onIsWantedChanged: {
+            if (status === Loader.Null)
+                setSource("../Assistant/AssistantView.qml", { model: root.model.assistant });
         }
     }
 

@@ -20,6 +20,7 @@ Centered {
     }
 
     Paragraph {
+        visible: text !== ""
         text: root.title
         horizontalAlignment: Text.AlignHCenter
         font { pixelSize: Theme.title2; bold: true }

@@ -15,11 +15,17 @@ RowLayout {
 
     spacing: Math.round(label.font.pixelSize / 2)
 
+    FontMetrics {
+        id: metrics
+
+        font: label.font
+    }
+
     SymbolIcon {
         id: icon
 
         Layout.alignment: Qt.AlignTop
-        Layout.preferredHeight: label.implicitHeight / Math.max(label.lineCount, 1)
+        Layout.preferredHeight: Math.ceil(metrics.height)
         visible: name !== ""
         size: label.font.pixelSize
         color: root.symbolColor

@@ -2,13 +2,13 @@
 
 #include "ZorvikPlatform/Linux/Process.h"
 #include "ZorvikPlatform/Linux/Tools/DiskImages.h"
+#include "ZorvikPlatform/Linux/Tools/DiskUtility.h"
 #include "ZorvikPlatform/Linux/Tools/Neighbours.h"
 #include "ZorvikPlatform/Linux/Tools/NetworkQuality.h"
 #include "ZorvikPlatform/Linux/Tools/OpenSockets.h"
 #include "ZorvikPlatform/Linux/Tools/Probes.h"
-#include "ZorvikPlatform/Linux/Tools/ServiceDiscovery.h"
-#include "ZorvikPlatform/Linux/Tools/DiskUtility.h"
 #include "ZorvikPlatform/Linux/Tools/ProcessStatus.h"
+#include "ZorvikPlatform/Linux/Tools/ServiceDiscovery.h"
 #include "ZorvikPlatform/Linux/Tools/SystemProfiler.h"
 #include "ZorvikPlatform/Linux/Tools/Thumbnails.h"
 
@@ -20,6 +20,7 @@ struct StandIn {
 };
 
 constexpr StandIn standIns[] = {
+    {"/bin/ps", Tools::ps},
     {"/sbin/ping", Tools::ping},
     {"/usr/bin/dig", Tools::dig},
     {"/usr/bin/dns-sd", Tools::dnsSd},
@@ -29,12 +30,10 @@ constexpr StandIn standIns[] = {
     {"/usr/bin/networkQuality", Tools::networkQuality},
     {"/usr/bin/qlmanage", Tools::qlmanage},
     {"/usr/sbin/arp", Tools::arp},
-    {"/usr/sbin/lsof", Tools::lsof},
-    {"/usr/sbin/traceroute", Tools::traceroute},
-    {"/bin/ps", Tools::ps},
-    {"/usr/bin/hdiutil", [](const ToolCall &call) { return Tools::hdiutil(call, "/sys"); }},
     {"/usr/sbin/diskutil", [](const ToolCall &call) { return Tools::diskutil(call, "/"); }},
+    {"/usr/sbin/lsof", Tools::lsof},
     {"/usr/sbin/system_profiler", [](const ToolCall &call) { return Tools::systemProfiler(call, "/"); }},
+    {"/usr/sbin/traceroute", Tools::traceroute},
 };
 
 } // namespace

@@ -40,7 +40,10 @@ TEST(DiskMapModel, GoesBackFromItsCacheUntilAskedToMeasureAgain)
     Home::file("disk/file", 2);
     Home::folder("disk/empty");
     Navigation navigation;
-    ContentModel content(navigation);
+    MaintenanceModel maintenance;
+    EnergyModel energy;
+    NetworkModel network;
+    ContentModel content(navigation, maintenance, energy, network);
     DiskMapModel &model = *content.diskMap;
 
     content.openInDiskMap({Home::path("disk")});

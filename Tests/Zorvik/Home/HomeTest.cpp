@@ -1,0 +1,49 @@
+#include "../Stage.h"
+#include "Support/Testing.h"
+#include "Zorvik/External/ExternalModel.h"
+#include "Zorvik/Home/DashboardModel.h"
+#include "ZorvikPlatform/Places.h"
+#include "ZorvikPlatform/Volumes.h"
+
+TEST(DashboardModel, TheOverallScanAddsUpTheActiveListsRemovesNothingAndIsRemembered)
+{
+    Home::file(".cache/app/data", 1);
+    Home::age(Home::file(Places::temporaryFolder() / "old", 2), days(2));
+    Home::file(".npm/_cacache/package", 4);
+    JunkModel junk;
+    FileListModel *temporary = FileListModel::temporary(&junk);
+    DashboardModel dashboard;
+    EXPECT_FALSE(dashboard.lastScan());
+
+    QCoro::waitFor(dashboard.scan(&junk, temporary));
+    EXPECT_EQ(dashboard.lastScan().value().junk, 3 * Home::block);
+
+    junk.setDeveloperEnabled(true);
+    QmlTask second = dashboard.scan(&junk, temporary);
+    junk.setLogDays(7); // Replaces a list that the scan is waiting for.
+    ASSERT_TRUE(eventually([&] { return second.isReady(); }));
+    EXPECT_EQ(DashboardModel().lastScan().value().junk, 7 * Home::block);
+    EXPECT_THAT(Home::trashed(), IsEmpty());
+}
+
+TEST(ExternalModel, ListsOnlyTheDisksThatAreNotPartOfTheMachine)
+{
+    Home::write("root/sys/devices/usb1/sdb/sdb1/partition", "1\n");
+    Home::link("root/sys/dev/block/8:17", "../../devices/usb1/sdb/sdb1");
+    const Path stick = Home::folder("my stick");
+    Home::write("root/proc/self/mountinfo",
+                "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                "2 1 8:2 / /data rw - ext4 /dev/sda2 rw\n"
+                "3 1 8:1 /srv /media/own rw - ext4 /dev/sda1 rw\n"
+                "4 1 0:9 / /media/memory rw - tmpfs tmpfs rw\n"
+                "cut short\n"
+                "5 1 8:33 / /run/media/ana/gone rw - vfat /dev/sdc1 rw\n"
+                "6 1 8:17 / "
+                    + QByteArray(stick.c_str()).replace(" ", "\\040") + " rw shared:1 - vfat /dev/sdb1 rw\n");
+    EXPECT_THAT(Volumes::external(Home::path("root")), ElementsAre("/run/media/ana/gone", stick));
+
+    ExternalModel model(nullptr, Home::path("root"));
+    const Stage stage("External/ExternalView.qml", {{"model", QVariant::fromValue(&model)}, {"openMap", 0}});
+    EXPECT_TRUE(stage.shows("my stick"));
+    EXPECT_THAT(model.volumes()->rows(), ElementsAre(Field(&VolumeRow::total, 0), Field(&VolumeRow::total, Gt(0))));
+}
