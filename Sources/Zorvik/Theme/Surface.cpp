@@ -3,10 +3,35 @@
 #include "Zorvik/Theme/Neon.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
+#include <array>
 #include <cmath>
 #include <numbers>
+
+namespace {
+
+/// Fades as the edge of a blurred shape does, from `inward` inside the circle to `spread` outside it.
+QImage glowOfCircle(int radius, int spread, double inward, const QColor &color)
+{
+    const double sigma = 0.35 * spread;
+    const int centre = radius + spread;
+    QImage image(2 * centre + 1, 2 * centre + 1, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y <= centre; ++y) {
+        for (int x = 0; x <= centre; ++x) {
+            const double distance = std::hypot(x, y) - radius - 0.5;
+            const double strength =
+                distance < -inward - 0.25 ? 0 : std::erfc(distance / (sigma * std::numbers::sqrt2)) / 2;
+            const QRgb pixel = qPremultiply(faded(color, strength).rgba());
+            for (const int row : {centre - y, centre + y}) {
+                auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
+                line[centre - x] = line[centre + x] = pixel;
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace
 
 class Surface::Canvas : public QQuickPaintedItem {
 public:
@@ -56,7 +81,7 @@ void Surface::paint(QPainter &painter) const
     paintGlow(painter, radius);
 
     painter.setPen(Qt::NoPen);
-    for (const QBrush &fill : {QBrush(m_baseColor), gradient(m_colors)}) {
+    for (const QBrush &fill : {m_baseColor.alpha() > 0 ? QBrush(m_baseColor) : QBrush(), gradient(m_colors)}) {
         painter.setBrush(fill);
         painter.drawRoundedRect(bounds, radius, radius);
     }
@@ -68,20 +93,25 @@ void Surface::paint(QPainter &painter) const
     }
 }
 
-/// Rings that fade as the edge of a blurred shape does. They are cleared from under the shape, which may be glass.
+/// The glow of a circle, cut in nine and stretched around the shape. None stays under the shape, which may be glass.
 void Surface::paintGlow(QPainter &painter, double radius) const
 {
     if (reach() == 0)
         return;
-    const double sigma = m_glowRadius * 0.7;
-    const QRectF shadow = boundingRect().translated(0, m_glowOffset);
+    const int spread = int(std::ceil(2 * m_glowRadius));
+    const int corner = int(radius) + spread;
+    const QImage tile = glowOfCircle(int(radius), spread, m_glowOffset, m_glowColor);
+    const QRect outer = boundingRect().translated(0, m_glowOffset).toRect().adjusted(-spread, -spread, spread, spread);
 
-    painter.setBrush(Qt::NoBrush);
-    for (int ring = -int(m_glowOffset); ring < 2 * m_glowRadius; ++ring) {
-        const double distance = ring + 0.5;
-        const double rounding = std::max(radius + distance, 0.0);
-        painter.setPen(QPen(faded(m_glowColor, std::erfc(distance / (sigma * std::numbers::sqrt2)) / 2), 1));
-        painter.drawRoundedRect(shadow.adjusted(-distance, -distance, distance, distance), rounding, rounding);
+    const std::array cuts{0, corner, corner + 1, tile.width()};
+    const std::array xs{0, corner, outer.width() - corner, outer.width()};
+    const std::array ys{0, corner, outer.height() - corner, outer.height()};
+    const auto piece = [](const auto &columns, const auto &rows, int i) {
+        return QRect(QPoint(columns[i % 3], rows[i / 3]), QPoint(columns[i % 3 + 1] - 1, rows[i / 3 + 1] - 1));
+    };
+    for (const int i : {0, 1, 2, 3, 5, 6, 7, 8}) {
+        if (const QRect target = piece(xs, ys, i); target.isValid())
+            painter.drawImage(target.translated(outer.topLeft()), tile, piece(cuts, cuts, i));
     }
 
     if (m_glowOffset > 0) {
