@@ -43,7 +43,7 @@ std::expected<void, QString> ChosenFolders::add(const Path &folder)
 
 void ChosenFolders::addSuggestion(const QString &name)
 {
-    add(homeFolder(name));
+    std::ignore = add(homeFolder(name));
 }
 
 void ChosenFolders::remove(const Location &folder)
@@ -55,7 +55,7 @@ void ChosenFolders::remove(const Location &folder)
 QmlTask ChosenFolders::choose()
 {
     if (const auto folder = co_await chooseFolder(this))
-        m_access.add(*folder);
+        std::ignore = m_access.add(*folder);
     reload();
 }
 

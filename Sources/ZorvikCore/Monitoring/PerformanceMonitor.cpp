@@ -20,6 +20,7 @@ QStringView takeField(QStringView &line)
 
 std::optional<ProcessUsage> parseRow(QStringView line)
 {
+    constexpr double beyondAnyMachine = 1e9;
     bool hasPid = false;
     bool hasCpu = false;
     bool hasSize = false;
@@ -27,7 +28,7 @@ std::optional<ProcessUsage> parseRow(QStringView line)
     row.pid = takeField(line).toInt(&hasPid);
     row.cpu = takeField(line).toString().replace(u',', u'.').toDouble(&hasCpu);
     const qint64 kilobytes = takeField(line).toLongLong(&hasSize);
-    if (!hasPid || !hasCpu || !hasSize || line.isEmpty() || !qIsFinite(row.cpu)
+    if (!hasPid || !hasCpu || !hasSize || line.isEmpty() || !(std::abs(row.cpu) < beyondAnyMachine)
         || qMulOverflow(kilobytes, 1024LL, &row.memory))
         return std::nullopt;
 

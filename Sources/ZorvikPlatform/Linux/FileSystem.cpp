@@ -213,7 +213,7 @@ bool isPackageName(std::string_view name)
 {
     const std::string_view extension = extensionOf(name);
     return std::ranges::any_of(packageExtensions, [extension](std::string_view known) {
-        return known.size() == extension.size() && qstrnicmp(known.data(), extension.data(), known.size()) == 0;
+        return QByteArrayView(known).compare(extension, Qt::CaseInsensitive) == 0;
     });
 }
 

@@ -54,7 +54,7 @@ std::unique_ptr<Instance> Instance::claim()
 {
     // The lock is on the folder itself: it needs no room on the disk, and it goes with the process however that ends.
     const Path path = Places().folder(Place::OwnSettings);
-    FileSystem::createFolder(path);
+    std::ignore = FileSystem::createFolder(path); // Without the folder there are no records to fight over.
     Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 
     // The holder may be starting or ending, and not listen yet or any more.

@@ -2,9 +2,16 @@
 
 #include "Support/Testing.h"
 #include "ZorvikCore/Cleaning/FinderTrash.h"
+#include "ZorvikCore/Cleaning/RecoveryHistory.h"
 #include "ZorvikPlatform/FileSystem.h"
 #include "ZorvikPlatform/Shutdown.h"
 
+#include <QDeadlineTimer>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <thread>
 
 namespace {
@@ -135,6 +142,36 @@ TEST(Trasher, QuittingFinishesTheItemUnderWayAndStartsNoOther)
         trash({Home::file("in/a"), Home::file("in/b")}, {Home::path("in")}, Trasher::standard("x", quitMeanwhile));
     EXPECT_THAT(names(result.removed), ElementsAre("a"));
     EXPECT_TRUE(FileSystem::exists(Home::path("in/b")));
+}
+
+TEST(Trasher, BeingKilledInTheMiddleLosesNoFileAndLeavesTheHistoryReadable)
+{
+    constexpr int count = 400;
+    std::vector<Path> urls;
+    for (int i = 0; i < count; ++i)
+        urls.push_back(Home::write("in/" + std::to_string(i), QByteArray::number(i)));
+    const Path historyFile = Home::path("history.json");
+
+    const pid_t remover = fork();
+    if (remover == 0) {
+        RecoveryHistory history(historyFile);
+        DeletionLog::shared().keepHistory(history);
+        trash(urls, {Home::path("in")});
+        pause();
+    }
+    ASSERT_GT(remover, 0);
+    for (const QDeadlineTimer patience(20s); FileSystem::exists(urls[20]) && !patience.hasExpired();)
+        std::this_thread::yield();
+    kill(remover, SIGKILL);
+    waitpid(remover, nullptr, 0);
+
+    for (int i = 0; i < count; ++i) {
+        const Path trashed = Path(".local/share/Trash/files") / urls[i].filename();
+        EXPECT_EQ(Home::read(urls[i]) + Home::read(trashed), QByteArray::number(i));
+    }
+    const qint64 moved = Home::trashed().size();
+    EXPECT_THAT(RecoveryHistory(historyFile).records(),
+                ElementsAre(Field(&RecoveryHistory::Record::count, AnyOf(moved, moved - 1))));
 }
 
 TEST(FinderTrash, QuotesThePathInItsScript)
