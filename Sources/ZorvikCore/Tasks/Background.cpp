@@ -1,5 +1,7 @@
 #include "ZorvikCore/Tasks/Background.h"
 
+#include <QCoroFuture>
+#include <QPromise>
 #include <QTimer>
 
 QThreadPool &backgroundPool()
@@ -21,7 +23,11 @@ QCoro::Task<bool> delay(QPointer<const QObject> owner, std::chrono::milliseconds
     const std::stop_callback onStop(stop, wake);
     QObject::connect(owner, &QObject::destroyed, &timer, wake);
 
-    co_await qCoro(&timer, &QTimer::timeout);
+    // Not the timer's own signal: QCoro reads the missing argument of a private one.
+    QPromise<void> rung;
+    rung.start();
+    timer.callOnTimeout([&rung] { rung.finish(); });
+    co_await rung.future();
     if (!owner)
         throw OwnerGone();
     co_return !stop.stop_requested();
