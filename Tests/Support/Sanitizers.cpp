@@ -1,8 +1,31 @@
-// What the sanitizers must overlook in libraries that are not ours.
+// Keeps the leak checker's reports to faults of our own.
 
 #if __has_feature(address_sanitizer)
 
+#include "ZorvikCore/Tasks/Background.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
+
+namespace {
+
+/// Ends what a test leaves waiting, which would otherwise count as leaked.
+class WindDown : public testing::Environment {
+    void TearDown() override
+    {
+        // OpenSSL frees a thread's state only if the thread ends before OpenSSL's own clean-up at exit.
+        backgroundPool().waitForDone();
+        // A coroutine whose owner is gone unwinds within a few turns of the event loop.
+        for (int turn = 0; turn < 10; ++turn)
+            QCoreApplication::processEvents();
+    }
+};
+
+const testing::Environment *const windDown = testing::AddGlobalTestEnvironment(new WindDown);
+
+} // namespace
 
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the toolchain chooses these names.
 extern "C" int __real_g_file_trash(void *file, void *cancellable, void *error);
