@@ -17,7 +17,7 @@ const Job size("size", "DIR", [](const char *folder) {
 
 const Job trash("trash", "N", [](const char *count) {
     const Path folder = Places().folder(Place::Caches);
-    FileSystem::createFolder(folder);
+    std::filesystem::create_directories(folder);
     std::vector<ScanItem> items;
     for (int i = QByteArray(count).toInt(); i > 0; --i) {
         const Path file = folder / std::to_string(i);

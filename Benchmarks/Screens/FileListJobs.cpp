@@ -9,6 +9,7 @@ namespace {
 const Job list("list", "N", [](const char *argument) {
     FileListModel model({}, [count = QByteArray(argument).toInt()] {
         std::vector<ScanItem> items;
+        items.reserve(size_t(count));
         for (int i = 0; i < count; ++i) {
             items.push_back({Places::userHome() / "Library/Logs" / (std::to_string(i) + ".log"), 4096,
                              L10n::tr("Registro"), Dates::now(), Safety::Safe,

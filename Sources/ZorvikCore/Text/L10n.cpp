@@ -24,7 +24,7 @@ QStringList literalsIn(QStringView line)
     QStringList literals;
     for (qsizetype i = line.indexOf(u'"'); i >= 0; i = line.indexOf(u'"', i + 1)) {
         QString &literal = literals.emplace_back();
-        while (++i < line.size() && line[i] != u'"') {
+        for (++i; i < line.size() && line[i] != u'"'; ++i) {
             const bool isEscaped = line[i] == u'\\' && i + 1 < line.size();
             i += isEscaped;
             literal += isEscaped && line[i] == u'n' ? QChar(u'\n') : line[i];
