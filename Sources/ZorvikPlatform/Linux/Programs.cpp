@@ -1,5 +1,7 @@
 #include "ZorvikPlatform/Programs.h"
 
+#include "ZorvikPlatform/Linux/Processes.h"
+
 #include <unistd.h>
 
 #include <csignal>
@@ -11,9 +13,7 @@ quint32 Programs::ownUser()
 
 std::optional<Path> Programs::executable(qint32 pid)
 {
-    std::error_code error;
-    const Path path = std::filesystem::read_symlink(Path("/proc") / std::to_string(pid) / "exe", error);
-    return error ? std::nullopt : std::optional(path);
+    return Processes::executable(pid);
 }
 
 bool Programs::isHostService(const Path &executable)
