@@ -10,7 +10,13 @@ make_file(".cache/in use/data", days_old=10)
 
 with Desktop() as desktop:
     def open_panel():
+        assert desktop.process.poll() is None, "the program has quit"
         desktop.click_tray("left")
+        try:
+            eventually(lambda: desktop.windows("--name", "^Zorvik Runner$"), "the panel", patience=10)
+        except AssertionError:
+            # Seen once in about a hundred runs on a loaded machine: the click reached nothing. A person clicks again.
+            desktop.click_tray("left")
         desktop.wait("Corredor")
         eventually(lambda: "Zorvik Runner" in desktop.xdotool("getactivewindow", "getwindowname"), "the panel's focus")
         desktop.texts()  # answered only once the program has taken in the focus

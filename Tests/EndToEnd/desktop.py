@@ -42,9 +42,7 @@ class Screen:
         self.services = []
 
     def __enter__(self):
-        # Only on the abstract socket, which the sandbox's network keeps apart from other tests.
-        server = self.serve("Xvfb", "-displayfd", "1", "-nolisten", "unix", "-screen", "0", "1400x1000x24")
-        os.environ["DISPLAY"] = ":" + server.stdout.readline().strip()
+        os.environ["DISPLAY"] = ":" + eventually(self.start_screen, "a free screen number")
         bus = self.serve("dbus-daemon", "--session", "--nofork", "--print-address")
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         self.serve("env", "XDG_CACHE_HOME=" + tempfile.mkdtemp(), "openbox", "--startup", "echo").stdout.readline()
@@ -57,6 +55,16 @@ class Screen:
         for service in reversed(self.services):
             service.terminate()
             service.wait()
+
+    def start_screen(self):
+        """Only on the abstract socket, which the sandbox's network keeps apart from other tests. Screens that start
+        together may reach for one number, whose lock file lies in the shared /tmp: the one that loses says nothing."""
+        server = self.serve("Xvfb", "-displayfd", "1", "-nolisten", "unix", "-screen", "0", "1400x1000x24")
+        if number := server.stdout.readline().strip():
+            return number
+        server.wait()
+        self.services.remove(server)
+        return None
 
     def serve(self, *command):
         self.services.append(subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True))
