@@ -78,6 +78,18 @@ bool writeAll(const Descriptor &file, QByteArrayView contents)
     return true;
 }
 
+/// Puts `draft` in the place of the regular file at `path` and removes what was there. Unlike a rename over it, an
+/// exchange does not make the file system write the new file out at once, which costs a millisecond for each save.
+bool replaceWith(const Path &draft, const Path &path)
+{
+    const auto replaced = FileSystem::status(path);
+    if (!replaced || replaced->type != FileType::Regular
+        || renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0)
+        return rename(draft.c_str(), path.c_str()) == 0;
+    unlink(draft.c_str());
+    return true;
+}
+
 bool syncFolder(const Path &path)
 {
     const Descriptor folder = openQuietly(AT_FDCWD, path.c_str(), O_DIRECTORY);
@@ -246,7 +258,8 @@ std::expected<void, QString> writeAtomically(const Path &path, QByteArrayView co
         return systemError();
 
     const bool syncs = durability == Durability::Synced;
-    if (!writeAll(file, contents) || (syncs && fsync(file.get()) != 0) || rename(draft.c_str(), path.c_str()) != 0) {
+    if (!writeAll(file, contents) || (syncs && fsync(file.get()) != 0)
+        || !(syncs ? rename(draft.c_str(), path.c_str()) == 0 : replaceWith(draft, path))) {
         const int code = errno;
         unlink(draft.c_str());
         return systemError(code);
