@@ -1,5 +1,7 @@
 #include "ZorvikCore/Cleaning/FileKind.h"
 
+#include "ZorvikCore/Text/RawValue.h"
+
 #include <QHash>
 
 namespace {
@@ -41,4 +43,9 @@ FileKind fileKind(const Path &url)
 L10n::Key rawValue(FileKind kind)
 {
     return descriptions[std::to_underlying(kind)].label;
+}
+
+std::optional<FileKind> fileKindNamed(const QString &text)
+{
+    return caseNamed(text, std::to_array(allFileKinds), +[](FileKind kind) { return rawValue(kind).toString(); });
 }

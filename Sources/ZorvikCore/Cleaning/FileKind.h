@@ -3,6 +3,8 @@
 #include "ZorvikCore/Text/L10n.h"
 #include "ZorvikPlatform/Path.h"
 
+#include <optional>
+
 enum class FileKind { Documents, Images, Videos, Audio, Archives, Installers, Code, Other };
 
 inline constexpr FileKind allFileKinds[] = {FileKind::Documents, FileKind::Images,   FileKind::Videos,
@@ -13,3 +15,6 @@ inline constexpr FileKind allFileKinds[] = {FileKind::Documents, FileKind::Image
 [[nodiscard]] FileKind fileKind(const Path &url);
 
 [[nodiscard]] L10n::Key rawValue(FileKind kind);
+
+/// The kind whose Spanish label is exactly `text`. A translated label names none.
+[[nodiscard]] std::optional<FileKind> fileKindNamed(const QString &text);

@@ -1,11 +1,17 @@
 #include "ZorvikCore/Cleaning/Safety.h"
 
 #include "ZorvikCore/Cleaning/FileKind.h"
+#include "ZorvikCore/Text/RawValue.h"
 
 L10n::Key rawValue(Safety safety)
 {
     static constexpr L10n::Key labels[] = {"Recomendado"_key, "Revísalo antes"_key, "No recomendado"_key};
     return labels[std::to_underlying(safety)];
+}
+
+std::optional<Safety> safetyNamed(const QString &text)
+{
+    return caseNamed(text, std::to_array(allSafeties), +[](Safety safety) { return rawValue(safety).toString(); });
 }
 
 Advice Advice::forUserFile(const Path &url, std::optional<Date> lastUsed, Date now)

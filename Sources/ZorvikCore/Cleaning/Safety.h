@@ -9,7 +9,12 @@
 /// Whether removing something is advised.
 enum class Safety { Safe, Review, Keep };
 
+inline constexpr Safety allSafeties[] = {Safety::Safe, Safety::Review, Safety::Keep};
+
 [[nodiscard]] L10n::Key rawValue(Safety safety);
+
+/// The case whose Spanish label is exactly `text`. A translated label names none.
+[[nodiscard]] std::optional<Safety> safetyNamed(const QString &text);
 
 struct Advice {
     Safety safety;

@@ -23,3 +23,19 @@ TEST(Advice, ForAUsersOwnFile)
     EXPECT_EQ(Advice::forUserFile("a.dmg", now - days(30), now).safety, Safety::Safe);
     EXPECT_EQ(Advice::forUserFile("a.pdf", now - days(30), now).safety, Safety::Review);
 }
+
+TEST(RawValues, NameACaseOnlyByItsExactSpanishLabel)
+{
+    L10n::setLanguage(L10n::Language::English);
+    const std::pair<const char *, std::optional<Safety>> safeties[] = {
+        {"Recomendado", Safety::Safe}, {"Revísalo antes", Safety::Review}, {"No recomendado", Safety::Keep},
+        {"recomendado", std::nullopt}, {"Recommended", std::nullopt},      {"Revisalo antes", std::nullopt},
+    };
+    for (const auto &[label, safety] : safeties)
+        EXPECT_EQ(safetyNamed(label), safety) << label;
+
+    const std::pair<const char *, std::optional<FileKind>> kinds[] = {
+        {"Imágenes", FileKind::Images}, {"Otros", FileKind::Other}, {"Images", std::nullopt}, {"", std::nullopt}};
+    for (const auto &[label, kind] : kinds)
+        EXPECT_EQ(fileKindNamed(label), kind) << label;
+}
