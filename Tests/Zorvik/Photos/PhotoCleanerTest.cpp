@@ -166,6 +166,30 @@ TEST(PhotoCleaner, ACancelledAnalysisNeverTouchesTheNextOne)
     EXPECT_EQ(model.stage(), PhotoCleanerModel::Analysed);
 }
 
+TEST(PhotoCleaner, CancellingAnotherAnalysisGoesBackToTheEarlierResults)
+{
+    addCopies("Dune", {"a.jpg", "b.jpg"});
+    const auto library = std::make_shared<StagedLibrary>();
+    PhotoCleanerModel model(nullptr, library);
+    const Stage stage = screenOf(model);
+    stage.press("Analizar mis fotos");
+    ASSERT_TRUE(stage.shows("2 fotos parecidas"));
+    model.setSelected({"a.jpg"});
+    const auto groups = model.groups();
+
+    Photos::add("slow.jpg", "Wood");
+    const QmlTask again = model.startScan();
+    ASSERT_TRUE(eventually([&] { return library->arrivals == 1; }));
+    stage.press("Cancelar");
+    EXPECT_TRUE(stage.shows("2 fotos parecidas"));
+
+    library->gates[0].release();
+    QCoro::waitFor(again);
+    EXPECT_EQ(model.stage(), PhotoCleanerModel::Analysed);
+    EXPECT_EQ(model.groups(), groups);
+    EXPECT_THAT(model.selected(), ElementsAre("a.jpg"));
+}
+
 TEST(PhotoCleaner, OnlyWhatIsInTheCloudIsSaidToBeThere)
 {
     addCopies("Dune", {"cloud.jpg", "cloud 2.jpg"});
