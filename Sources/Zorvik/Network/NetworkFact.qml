@@ -12,11 +12,14 @@ RowLayout {
 
     Label {
         id: label
+
+        Layout.alignment: Qt.AlignBaseline
     }
 
     SelectableText {
         id: value
 
+        Layout.alignment: Qt.AlignBaseline
         color: Theme.secondary
         horizontalAlignment: Text.AlignRight
     }
