@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Zorvik
 
 Page {
@@ -35,13 +34,12 @@ Page {
             title: L10n.tr("Programas en segundo plano (todo el equipo, solo lectura)")
             agents: root.model.machineAgents
         }
-    }
 
-    Paragraph {
-        Layout.topMargin: Theme.margin
-        visible: text !== ""
-        text: root.model.message
-        font.pixelSize: Theme.callout
+        Paragraph {
+            visible: text !== ""
+            text: root.model.message
+            font.pixelSize: Theme.callout
+        }
     }
 
     ConfirmSheet {

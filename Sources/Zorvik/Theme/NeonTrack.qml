@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zorvik
 
-// A gauge or progress bar. The fill is never narrower than it is high.
+// A gauge or progress bar. Nothing is filled at zero; otherwise the fill is never narrower than it is high.
 Rectangle {
     id: root
 
@@ -24,6 +24,7 @@ Rectangle {
     }
 
     Surface {
+        visible: root.shownValue > 0
         width: Math.max(height, Math.round(Math.min(root.shownValue, 1) * root.width))
         height: root.height
         radius: root.radius

@@ -22,6 +22,17 @@ QStringList drawnTexts(QQuickItem *item)
     return texts;
 }
 
+/// Whether each bar below `item` fills any of itself.
+QList<bool> fills(QQuickItem *item)
+{
+    QList<bool> filled;
+    if (QString(item->metaObject()->className()).startsWith("NeonTrack"))
+        filled << item->childItems().first()->isVisible();
+    for (QQuickItem *child : item->childItems())
+        filled << fills(child);
+    return filled;
+}
+
 } // namespace
 
 TEST(StatusModel, CallsABatteryHealthyOnlyWhenItsCapacityIsKnown)
@@ -82,6 +93,14 @@ TEST(OptimizerView, WithoutTheModelTheActionsAreShownAsPlainText)
     ASSERT_TRUE(eventually([&] { return refresh.isReady(); }));
     EXPECT_THAT(model.findings(), SizeIs(1));
     EXPECT_EQ(model.advice(), advice);
+}
+
+TEST(OptimizerView, AGaugeOfNothingInUseOrOfAnUnknownWholeIsEmpty)
+{
+    OptimizerModel model(nullptr, [] { return SystemSnapshot{.totalMemory = 4, .usedMemory = 1}; });
+    const Stage stage("Monitoring/OptimizerView.qml", {{"model", QVariant::fromValue(&model)}});
+    ASSERT_TRUE(stage.shows("Disco usado"));
+    EXPECT_TRUE(eventually([&] { return fills(stage.window().contentItem()) == QList{true, false}; }));
 }
 
 TEST(OptimizerModel, AReaderThatHangsHoldsNothingUpAndItsLateAnswerIsDropped)
