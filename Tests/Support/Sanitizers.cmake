@@ -2,3 +2,6 @@
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=address")
     target_link_options(TestSupport INTERFACE LINKER:--wrap=g_file_trash)
 endif()
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
+    target_link_options(TestSupport INTERFACE LINKER:--undefined=zorvikRaceSuppressions)
+endif()

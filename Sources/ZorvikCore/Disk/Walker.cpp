@@ -1,5 +1,7 @@
 #include "ZorvikCore/Disk/Walker.h"
 
+#include "ZorvikCore/Tasks/RaceDetector.h"
+
 #include "ZorvikPlatform/Shutdown.h"
 
 #include <QThreadPool>
@@ -120,6 +122,7 @@ private:
             return false;
         m_shelf.push_back(std::move(subfolder));
         m_changed.notify_one();
+        RaceDetector::handOver(this);
         if (m_helpers + 1 < m_threads && helpers().tryStart([this] { help(); }))
             ++m_helpers;
         return true;
@@ -127,6 +130,7 @@ private:
 
     void help()
     {
+        RaceDetector::takeOver(this);
         std::unique_lock lock(m_lock);
         clearShelf(lock);
         --m_helpers;

@@ -2,8 +2,10 @@
 
 #include "ZorvikCore/Photos/PhotoGrouper.h"
 #include "ZorvikCore/Photos/SamePicture.h"
+#include "ZorvikCore/Tasks/RaceDetector.h"
 
 #include <QCache>
+#include <QScopeGuard>
 #include <QtConcurrentMap>
 
 namespace {
@@ -90,7 +92,10 @@ void LookAlikes::tellApart(std::span<PhotoMetrics> photos, const PhotoLibrary &l
                            PhotoLibrary::Network network, QThreadPool &pool, const std::stop_token &stop)
 {
     auto sets = PhotoGrouper::duplicates(photos);
+    RaceDetector::handOver(&sets);
     QtConcurrent::map(&pool, sets, [&](std::vector<size_t> &set) {
+        RaceDetector::takeOver(&sets);
+        const auto finished = qScopeGuard([&] { RaceDetector::handOver(&sets); });
         // Every copy is compared with an original, never with another copy, so small differences cannot add up.
         std::ranges::stable_sort(set, std::greater(),
                                  [&](size_t i) { return std::pair(photos[i].pixels(), photos[i].fileSize); });
@@ -111,4 +116,5 @@ void LookAlikes::tellApart(std::span<PhotoMetrics> photos, const PhotoLibrary &l
             }
         }
     }).waitForFinished();
+    RaceDetector::takeOver(&sets);
 }

@@ -2,6 +2,7 @@
 
 #include "ZorvikCore/Photos/ImageAnalyzer.h"
 #include "ZorvikCore/Photos/LookAlikes.h"
+#include "ZorvikCore/Tasks/RaceDetector.h"
 #include "ZorvikPlatform/Shutdown.h"
 
 #include <QtConcurrentMap>
@@ -95,9 +96,16 @@ PhotoLibraryService::ScanResult PhotoLibraryService::scan(const PhotoLibrary &li
 
     QThreadPool pool;
     pool.setMaxThreadCount(analysesAtOnce);
-    for (size_t i = 0; i < assets.size(); ++i)
-        pool.start([&analyzeAt, i] { analyzeAt(i); });
+    RaceDetector::handOver(&result);
+    for (size_t i = 0; i < assets.size(); ++i) {
+        pool.start([&analyzeAt, &result, i] {
+            RaceDetector::takeOver(&result);
+            analyzeAt(i);
+            RaceDetector::handOver(&result);
+        });
+    }
     pool.waitForDone();
+    RaceDetector::takeOver(&result);
     detector.reset();
 
     std::erase_if(result.photos, [](const PhotoMetrics &photo) { return photo.id.isEmpty(); });

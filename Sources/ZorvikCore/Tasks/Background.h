@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZorvikCore/Tasks/RaceDetector.h"
+
 #include <QCoroSignal>
 #include <QCoroTask>
 #include <QFutureWatcher>
@@ -25,8 +27,14 @@ QCoro::Task<std::invoke_result_t<Work>> background(QPointer<const QObject> owner
     if constexpr (std::is_void_v<Result>) {
         // Through a watcher, so that even the quickest work resumes from the event loop rather than at once.
         QFutureWatcher<void> watcher;
-        watcher.setFuture(QtConcurrent::run(&backgroundPool(), [&work]() noexcept { work(); }));
+        RaceDetector::handOver(&work);
+        watcher.setFuture(QtConcurrent::run(&backgroundPool(), [&work]() noexcept {
+            RaceDetector::takeOver(&work);
+            work();
+            RaceDetector::handOver(&work);
+        }));
         co_await qCoro(&watcher, &QFutureWatcherBase::finished);
+        RaceDetector::takeOver(&work);
         if (!owner)
             throw OwnerGone();
     } else {
