@@ -52,6 +52,10 @@ ColumnLayout {
         text: root.model.message
     }
 
+    Divider {
+        visible: root.showsItems
+    }
+
     RowLayout {
         visible: root.showsItems
         spacing: 6
