@@ -3,7 +3,7 @@
 #include "ZorvikPlatform/FileSystem.h"
 #include "ZorvikPlatform/Linux/KernelFiles.h"
 #include "ZorvikPlatform/Linux/Netlink.h"
-#include "ZorvikPlatform/Programs.h"
+#include "ZorvikPlatform/Linux/Processes.h"
 
 #include <dirent.h>
 #include <linux/inet_diag.h>
@@ -109,7 +109,7 @@ std::optional<QString> Sockets::processName(qint32 pid)
         return std::nullopt;
 
     // The kernel keeps fifteen bytes of it.
-    if (const auto executable = name->size() == 15 ? Programs::executable(pid) : std::nullopt) {
+    if (const auto executable = name->size() == 15 ? Processes::executable(pid) : std::nullopt) {
         if (const auto whole = QByteArray::fromStdString(executable->filename()); whole.startsWith(*name))
             name = whole;
     }
