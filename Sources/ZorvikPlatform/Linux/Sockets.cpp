@@ -104,14 +104,6 @@ std::optional<std::vector<SocketOwner>> Sockets::owners(Protocols protocols)
 
 std::optional<QString> Sockets::processName(qint32 pid)
 {
-    auto name = KernelFiles::text(Path("/proc") / std::to_string(pid) / "comm");
-    if (!name)
-        return std::nullopt;
-
-    // The kernel keeps fifteen bytes of it.
-    if (const auto executable = name->size() == 15 ? Processes::executable(pid) : std::nullopt) {
-        if (const auto whole = QByteArray::fromStdString(executable->filename()); whole.startsWith(*name))
-            name = whole;
-    }
-    return QString::fromUtf8(name->replace('\n', ' '));
+    auto process = Processes::describe(pid);
+    return process ? std::optional(process->name.replace(u'\n', u' ')) : std::nullopt;
 }
