@@ -61,12 +61,13 @@ Page {
         }
     }
 
-    StackedPanes {
+    SplitPanes {
         visible: root.hasFolder && !root.model.isScanning
-        minimumAbove: 160
-        minimumBelow: 140
+        orientation: Qt.Vertical
+        minimumFirst: 160
+        minimumSecond: 140
 
-        above: TreemapView {
+        first: TreemapView {
             id: treemap
 
             anchors.fill: parent
@@ -92,7 +93,7 @@ Page {
             }
         }
 
-        below: RowList {
+        second: RowList {
             id: list
 
             anchors.fill: parent

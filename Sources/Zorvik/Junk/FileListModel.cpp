@@ -66,11 +66,6 @@ void FileListModel::askToTrash()
                       selectedItems(), [this](SharedItems confirmed) { trash(std::move(confirmed)); });
 }
 
-QCoro::Task<> FileListModel::trashSelected()
-{
-    return trash(selectedItems());
-}
-
 QCoro::Task<> FileListModel::trash(SharedItems items)
 {
     setWorking(true);
@@ -118,11 +113,6 @@ void FileListModel::setFilter(Filter filter)
 SharedItems FileListModel::items() const
 {
     return itemsOf(m_entries);
-}
-
-SharedItems FileListModel::visibleItems() const
-{
-    return itemsOf(m_visible.rows());
 }
 
 SharedItems FileListModel::selectedItems() const

@@ -38,9 +38,6 @@ public:
     /// Asks about the selected items, and moves those if the user agrees.
     Q_INVOKABLE void askToTrash();
 
-    /// Without asking.
-    QCoro::Task<> trashSelected();
-
     Q_INVOKABLE void setMarked(qint64 rowId, bool isMarked);
     Q_INVOKABLE void selectAll();
     Q_INVOKABLE void selectRecommended();
@@ -51,7 +48,6 @@ public:
 
     /// All that the last scan found and is still there, whatever the filter.
     [[nodiscard]] SharedItems items() const;
-    [[nodiscard]] SharedItems visibleItems() const;
     [[nodiscard]] SharedItems selectedItems() const;
 
     [[nodiscard]] KeyedList<ItemEntry> *rows() { return &m_visible; }

@@ -64,12 +64,12 @@ void OptimizerModel::cancelQuit()
 
 QmlTask OptimizerModel::confirmQuit()
 {
-    const std::optional<RunningApplication> app = m_appToQuit;
+    const std::optional<UserProcess> app = m_appToQuit;
     cancelQuit();
     if (!app)
         co_return;
 
-    co_await background(this, [app] { app->terminate(); });
+    co_await background(this, [app] { app->quit(); });
     co_await delay(this, timeToQuit);
     co_await refresh();
 }

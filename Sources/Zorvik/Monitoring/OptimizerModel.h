@@ -69,5 +69,5 @@ private:
     bool m_isThinking = false;
     QString m_advice;
     QString m_error;
-    std::optional<RunningApplication> m_appToQuit;
+    std::optional<UserProcess> m_appToQuit;
 };

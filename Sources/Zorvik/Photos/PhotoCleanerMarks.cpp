@@ -112,11 +112,6 @@ QmlTask PhotoCleanerModel::confirmDeletion()
     }
 }
 
-QCoro::Task<> PhotoCleanerModel::deleteSelected()
-{
-    return deletePhotos(choice());
-}
-
 QCoro::Task<> PhotoCleanerModel::deletePhotos(Choice choice)
 {
     if (m_isDeleting)

@@ -63,9 +63,6 @@ public:
     Q_INVOKABLE QmlTask confirmDeletion();
     Q_INVOKABLE void cancelDeletion() { setQuestion(std::nullopt); }
 
-    /// Without asking. Does nothing while another deletion runs.
-    QCoro::Task<> deleteSelected();
-
     [[nodiscard]] PhotoAuthorization status() const { return m_status; }
     [[nodiscard]] Stage stage() const;
     [[nodiscard]] bool hasScanned() const { return m_hasScanned; }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zorvik
 
 Page {
@@ -22,34 +21,22 @@ Page {
     }
 
     // The two panes reach the edges of the screen, and hold its margins themselves.
-    SplitView {
-        id: split
-
-        readonly property int narrowestDetail: 320
-
+    SplitPanes {
         Layout.leftMargin: -Theme.margin
         Layout.rightMargin: -Theme.margin
         visible: !root.model.showingOrphans
+        minimumFirst: 260
+        firstExtent: 290
+        minimumSecond: 320
 
-        Item {
-            T.SplitView.minimumWidth: 260
-            T.SplitView.preferredWidth: 290
-            T.SplitView.maximumWidth: split.width - Theme.spacing - split.narrowestDetail
-
-            AppList {
-                anchors { fill: parent; leftMargin: Theme.margin }
-                model: root.model
-            }
+        first: AppList {
+            anchors { fill: parent; leftMargin: Theme.margin }
+            model: root.model
         }
 
-        Item {
-            T.SplitView.minimumWidth: split.narrowestDetail
-            T.SplitView.fillWidth: true
-
-            AppDetail {
-                anchors { fill: parent; rightMargin: Theme.margin }
-                model: root.model
-            }
+        second: AppDetail {
+            anchors { fill: parent; rightMargin: Theme.margin }
+            model: root.model
         }
     }
 

@@ -23,29 +23,28 @@ bool liesInBundleWith(const QString &identifier, const Path &executable)
 
 } // namespace
 
-std::vector<RunningApplication> AppQuitter::running(const InstalledApp &app)
+std::vector<UserProcess> AppQuitter::running(const InstalledApp &app)
 {
-    auto instances = RunningApplication::startedFrom([&app, bundle = resolved(app.url)](const Path &executable) {
+    auto instances = UserProcess::startedFrom([&app, bundle = resolved(app.url)](const Path &executable) {
         return isInside(executable, bundle) || (!app.bundleID.isEmpty() && liesInBundleWith(app.bundleID, executable));
     });
-    std::erase_if(instances, [](const RunningApplication &instance) {
-        return instance.pid() == QCoreApplication::applicationPid();
-    });
+    std::erase_if(instances,
+                  [](const UserProcess &instance) { return instance.pid() == QCoreApplication::applicationPid(); });
     return instances;
 }
 
 bool AppQuitter::quit(const InstalledApp &app, bool force, std::chrono::milliseconds timeout)
 {
-    const std::vector<RunningApplication> instances = running(app);
-    for (const RunningApplication &instance : instances) {
+    const std::vector<UserProcess> instances = running(app);
+    for (const UserProcess &instance : instances) {
         if (force)
-            instance.forceTerminate();
+            instance.end(UserProcess::Ending::Forced);
         else
-            instance.terminate(RunningApplication::IfWindowless::Signal);
+            instance.quit(UserProcess::IfWindowless::Signal);
     }
 
     const QDeadlineTimer deadline(timeout);
-    while (!std::ranges::all_of(instances, &RunningApplication::isTerminated)) {
+    while (!std::ranges::all_of(instances, &UserProcess::isTerminated)) {
         if (deadline.hasExpired() || Shutdown::token().stop_requested())
             return false;
         std::this_thread::sleep_for(pollInterval);

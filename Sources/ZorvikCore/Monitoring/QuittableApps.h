@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZorvikPlatform/RunningApplication.h"
+#include "ZorvikPlatform/UserProcess.h"
 
 #include <optional>
 #include <set>
@@ -11,9 +11,9 @@ public:
     /// Waits for the window system, so it is read along with a snapshot and then asked for each row.
     [[nodiscard]] static QuittableApps read();
 
-    [[nodiscard]] std::optional<RunningApplication> quittableApp(qint32 pid) const;
+    [[nodiscard]] std::optional<UserProcess> quittableApp(qint32 pid) const;
     [[nodiscard]] std::set<qint32> pids() const;
 
 private:
-    std::vector<RunningApplication> m_applications;
+    std::vector<UserProcess> m_applications;
 };

@@ -3,7 +3,7 @@
 #include "ZorvikCore/Tasks/Command.h"
 #include "ZorvikCore/Text/Numbers.h"
 #include "ZorvikCore/Text/Trim.h"
-#include "ZorvikPlatform/Programs.h"
+#include "ZorvikPlatform/UserProcess.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -86,21 +86,26 @@ std::optional<bool> NetworkProcesses::isStillListening(const Connection &port)
 
 bool NetworkProcesses::canTerminate(qint32 pid, quint32 uid, const std::optional<Path> &executable)
 {
-    if (pid < 2 || pid == QCoreApplication::applicationPid() || uid != Programs::ownUser() || !executable)
+    if (pid < 2 || pid == QCoreApplication::applicationPid() || uid != UserProcess::userId() || !executable)
         return false;
     const auto holdsIt = [&](std::string_view folder) { return executable->native().starts_with(folder); };
-    return std::ranges::none_of(systemFolders, holdsIt) && !Programs::isHostService(*executable);
+    return std::ranges::none_of(systemFolders, holdsIt) && !UserProcess::isHostService(*executable);
 }
 
 bool NetworkProcesses::canTerminate(const Connection &port)
 {
-    return canTerminate(port.pid, port.uid, Programs::executable(port.pid));
+    const auto process = UserProcess::withPid(port.pid);
+    return canTerminate(port.pid, port.uid, process ? process->executable() : std::nullopt);
 }
 
 bool NetworkProcesses::terminate(const Connection &port, bool force)
 {
+    // Taken before the sockets are read: if it lives once they have been, the number that they give is its own.
+    const auto process = UserProcess::withPid(port.pid);
     const auto isSame = [&port](const Connection &now) { return listensAs(port, now) && now.process == port.process; };
-    return std::ranges::any_of(connections(), isSame) && canTerminate(port) && Programs::terminate(port.pid, force);
+    return process && std::ranges::any_of(connections(), isSame)
+        && canTerminate(port.pid, port.uid, process->executable())
+        && process->end(force ? UserProcess::Ending::Forced : UserProcess::Ending::Asked);
 }
 
 std::vector<ProcessTraffic> NetworkProcesses::parseTraffic(const QString &output)

@@ -3,7 +3,7 @@
 #include "ZorvikPlatform/FileSystem.h"
 #include "ZorvikPlatform/Linux/KernelFiles.h"
 #include "ZorvikPlatform/Linux/Netlink.h"
-#include "ZorvikPlatform/Programs.h"
+#include "ZorvikPlatform/Linux/Processes.h"
 
 #include <dirent.h>
 #include <linux/inet_diag.h>
@@ -104,14 +104,6 @@ std::optional<std::vector<SocketOwner>> Sockets::owners(Protocols protocols)
 
 std::optional<QString> Sockets::processName(qint32 pid)
 {
-    auto name = KernelFiles::text(Path("/proc") / std::to_string(pid) / "comm");
-    if (!name)
-        return std::nullopt;
-
-    // The kernel keeps fifteen bytes of it.
-    if (const auto executable = name->size() == 15 ? Programs::executable(pid) : std::nullopt) {
-        if (const auto whole = QByteArray::fromStdString(executable->filename()); whole.startsWith(*name))
-            name = whole;
-    }
-    return QString::fromUtf8(name->replace('\n', ' '));
+    auto process = Processes::describe(pid);
+    return process ? std::optional(process->name.replace(u'\n', u' ')) : std::nullopt;
 }

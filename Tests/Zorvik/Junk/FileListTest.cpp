@@ -58,7 +58,9 @@ TEST(FileListModel, HiddenMarksMoveNothingAndFailuresStayMarked)
     EXPECT_EQ(list->selectedSize(), 2000);
     std::filesystem::remove(Home::path("in/gone"));
 
-    QCoro::waitFor(list->trashSelected());
+    list->askToTrash();
+    list->confirmation->confirm();
+    ASSERT_TRUE(eventually([&] { return !list->isWorking(); }));
 
     EXPECT_THAT(Home::trashed(), ElementsAre("a"));
     EXPECT_TRUE(
@@ -87,9 +89,10 @@ TEST(FileListModel, OneThatIsReplacedFinishesItsRemovalFirst)
 {
     const QPointer list = scannedList({"a"}).release();
     list->selectAll();
-    auto removal = list->trashSelected();
+    list->askToTrash();
+    list->confirmation->confirm();
     list->retire();
-    EXPECT_TRUE(eventually([&] { return removal.isReady() && !list; }));
+    EXPECT_TRUE(eventually([&] { return !list; }));
     EXPECT_THAT(Home::trashed(), ElementsAre("a"));
 }
 

@@ -9,9 +9,12 @@
 
 namespace {
 
-QStringList visible(const FileListModel *list)
+QStringList visible(FileListModel *list)
 {
-    return names(unshared(list->visibleItems()));
+    QStringList shown;
+    for (const ItemEntry &row : list->rows()->rows())
+        shown << row.item->name();
+    return shown;
 }
 
 } // namespace

@@ -118,7 +118,7 @@ TEST(PhotoCleaner, AConfirmationDeletesWhatItCountedOnce)
     addCopies("Wood", {"wood.jpg", "wood 2.jpg"});
     QCoro::waitFor(model.startScan());
     const QmlTask deletion = model.confirmDeletion();
-    QCoro::waitFor(model.deleteSelected());
+    QCoro::waitFor(model.askToDelete());
     QCoro::waitFor(deletion);
     QCoro::waitFor(model.confirmDeletion());
 
@@ -134,12 +134,14 @@ TEST(PhotoCleaner, SaysWhichPhotosWentAndKeepsTheOthersMarked)
     addCopies("Dune", {"a.jpg", "b.jpg", "gone.jpg", "shut/c.jpg"});
     PhotoCleanerModel model;
     QCoro::waitFor(model.startScan());
+    QCoro::waitFor(model.askToDelete());
     Home::shell("cd Pictures; rm gone.jpg; chmod a-w shut");
 
-    QCoro::waitFor(model.deleteSelected());
+    QCoro::waitFor(model.confirmDeletion());
     EXPECT_THAT(model.message().toStdString(),
                 ContainsRegex("^1 fotos pasaron .* 1 fotos ya no están .* 1 no se pudieron borrar: ."));
-    QCoro::waitFor(model.deleteSelected());
+    QCoro::waitFor(model.askToDelete());
+    QCoro::waitFor(model.confirmDeletion());
     EXPECT_THAT(model.message().toStdString(), StartsWith("No se borró nada: "));
     EXPECT_THAT(model.selectedPhotos(), ElementsAre(Field(&PhotoMetrics::id, "shut/c.jpg")));
 }

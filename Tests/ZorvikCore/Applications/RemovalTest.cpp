@@ -35,7 +35,7 @@ TEST(AppQuitter, FindsAndEndsTheApplicationsOwnProcessesOnly)
     const BundleProcess copy(Home::install("elsewhere/Copy", app.bundleID).url, BundleProcess::Quits);
     BundleProcess agent(Home::install(app.url / "Contents/Agent", "org.other.Agent").url, BundleProcess::Refuses);
     BundleProcess neighbour(Home::install("Tool.app.old", app.bundleID.toLower()).url, BundleProcess::Quits);
-    const auto withPid = [](qint32 pid) { return Property(&RunningApplication::pid, pid); };
+    const auto withPid = [](qint32 pid) { return Property(&UserProcess::pid, pid); };
     EXPECT_THAT(AppQuitter::running(app), UnorderedElementsAre(withPid(copy.pid()), withPid(agent.pid())));
 
     EXPECT_FALSE(AppQuitter::quit(app, false, 100ms));
