@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Zorvik
 
@@ -36,22 +38,26 @@ Pressable {
         visible: root.hovered && !root.selected
     }
 
-    Surface {
-        anchors.fill: parent
-        radius: root.radius
-        colors: [Qt.alpha(Neon.cyan, 0.18), Qt.alpha(Neon.blue, 0.06)]
-        borderColors: [Qt.alpha(Neon.cyan, 0.25)]
-        opacity: root.lighting
-        visible: opacity > 0
+    // Made only while it shows: of the many entries, one is lit.
+    When {
+        active: root.lighting > 0
 
         Surface {
-            anchors.verticalCenter: parent.verticalCenter
-            width: 3
-            height: 18
-            radius: 1.5
-            colors: [Neon.cyan]
-            glowColor: Neon.cyan
-            glowRadius: 5
+            anchors.fill: parent
+            radius: root.radius
+            colors: [Qt.alpha(Neon.cyan, 0.18), Qt.alpha(Neon.blue, 0.06)]
+            borderColors: [Qt.alpha(Neon.cyan, 0.25)]
+            opacity: root.lighting
+
+            Surface {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 3
+                height: 18
+                radius: 1.5
+                colors: [Neon.cyan]
+                glowColor: Neon.cyan
+                glowRadius: 5
+            }
         }
     }
 
