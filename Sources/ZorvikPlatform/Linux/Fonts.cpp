@@ -1,0 +1,17 @@
+#include "ZorvikPlatform/Fonts.h"
+
+#include <QFontDatabase>
+
+namespace {
+
+/// Installed as TrueType, WOFF and WOFF2 under one name. The list may end on a compressed one, which has to be unpacked
+/// before the first symbol can be drawn.
+constexpr auto symbolFontFile = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+
+} // namespace
+
+void Fonts::prepare()
+{
+    QFontDatabase::addApplicationFont(symbolFontFile);
+    std::ignore = QFontDatabase::families();
+}
