@@ -1,0 +1,30 @@
+#include "Input.h"
+
+#include "Cards.h"
+
+#include "ZorvikCore/Contacts/Local/CardFields.h"
+#include "ZorvikCore/Contacts/Local/ContactBackup.h"
+
+// A card as the address book's service hands it over, read into ours, interpreted, and written back into a backup.
+// Pictures are not embedded: that reads the files that a card names.
+ZORVIK_FUZZ(input)
+{
+    const QByteArray text = input.bytes();
+    EContact *card = e_contact_new_from_vcard(text.constData());
+    const Contact contact = Cards::read(card, u"book"_qs);
+    g_object_unref(card);
+
+    (void)CardFields::card(contact);
+    (void)Cards::isPerson(contact);
+    (void)Cards::categories(contact);
+    for (const Contact::Property &property : contact.properties) {
+        if (CardFields::listOf(property) == CardFields::List::Addresses)
+            (void)CardFields::mailingAddress(property);
+    }
+
+    EContact *written = Cards::make(contact);
+    g_autofree char *vCard = e_vcard_to_string(E_VCARD(written), EVC_FORMAT_VCARD_30);
+    g_object_unref(written);
+    (void)ContactBackup::complete(QString::fromUtf8(vCard) + "\r\n", u"Nota; con\\ todo,\r\n"_qs,
+                                  CardFields::imageData(contact));
+}
