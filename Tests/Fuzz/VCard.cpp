@@ -5,6 +5,24 @@
 #include "ZorvikCore/Contacts/Local/CardFields.h"
 #include "ZorvikCore/Contacts/Local/ContactBackup.h"
 
+// The service's parser loses a little memory on some damaged cards, when it first reads them. Its library keeps no
+// frame pointers, so only the slow unwinder can tell where a leak comes from. Its warnings would drown the output.
+extern "C" const char *__asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:e_vcard_get_attribute\n";
+}
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    g_log_set_default_handler([](const char *, GLogLevelFlags, const char *, void *) {}, nullptr);
+    return 0;
+}
+
 // A card as the address book's service hands it over, read into ours, interpreted, and written back into a backup.
 // Pictures are not embedded: that reads the files that a card names.
 ZORVIK_FUZZ(input)
