@@ -28,8 +28,8 @@ std::optional<ProcessUsage> parseRow(QStringView line)
     row.pid = takeField(line).toInt(&hasPid);
     row.cpu = takeField(line).toString().replace(u',', u'.').toDouble(&hasCpu);
     const qint64 kilobytes = takeField(line).toLongLong(&hasSize);
-    if (!hasPid || !hasCpu || !hasSize || line.isEmpty() || !(std::abs(row.cpu) < beyondAnyMachine)
-        || qMulOverflow(kilobytes, 1024LL, &row.memory))
+    if (!hasPid || !hasCpu || !hasSize || line.isEmpty() || row.pid < 0 || !(row.cpu >= 0 && row.cpu < beyondAnyMachine)
+        || kilobytes < 0 || qMulOverflow(kilobytes, 1024LL, &row.memory))
         return std::nullopt;
 
     const QString command = trimmedSpaces(line);

@@ -8,10 +8,13 @@ using namespace std::chrono_literals;
 
 StorageBreakdown StorageBreakdown::make(qint64 total, qint64 free, qint64 data, qint64 apps)
 {
-    const qint64 used = std::max(total - free, 0LL);
+    // Each part is clamped before any difference is taken, so that none can overflow.
+    total = std::max(total, 0LL);
+    free = std::clamp(free, 0LL, total);
+    const qint64 used = total - free;
     data = std::clamp(data, 0LL, used);
     apps = std::clamp(apps, 0LL, data);
-    return {.system = used - data, .apps = apps, .user = data - apps, .free = std::min(total, std::max(free, 0LL))};
+    return {.system = used - data, .apps = apps, .user = data - apps, .free = free};
 }
 
 std::optional<StorageBreakdown> StorageBreakdown::read()

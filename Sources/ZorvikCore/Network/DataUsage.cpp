@@ -71,11 +71,13 @@ Path DataUsage::defaultFile()
 
 DataUsage DataUsage::load(RecordFile &file)
 {
-    const auto decode = [](const QByteArray &text) {
-        Json::Fields fields(Json::parse(text));
-        return fields.checked(DataUsage{fields.required<std::map<QString, Counter>>(u"days")});
-    };
     return file.load(decode).value_or(DataUsage());
+}
+
+std::optional<DataUsage> DataUsage::decode(const QByteArray &text)
+{
+    Json::Fields fields(Json::parse(text));
+    return fields.checked(DataUsage{fields.required<std::map<QString, Counter>>(u"days")});
 }
 
 void DataUsage::save(RecordFile &file) const

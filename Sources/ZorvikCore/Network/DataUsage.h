@@ -41,6 +41,7 @@ struct DataUsage {
 
     /// Empty when the file is missing or damaged.
     [[nodiscard]] static DataUsage load(RecordFile &file);
+    [[nodiscard]] static std::optional<DataUsage> decode(const QByteArray &text);
 
     /// A failure is silent: the next save tries again.
     void save(RecordFile &file) const;

@@ -215,6 +215,18 @@ TEST_F(LocalContacts, ABookThatFailsUndoesTheDeletionsInTheOthers)
     EXPECT_EQ(photoOf(ana), picture);
 }
 
+TEST_F(LocalContacts, APictureIsReadOnlyFromTheServicesOwnFiles)
+{
+    const QUrl secret = QUrl::fromLocalFile(QString::fromStdString(Home::write("key.png", "\x89PNG secret").native()));
+    const QString ana = desktop.addCard(desktop.personal, "a", "FN:Ana\n" + photoLine);
+    const QString eva = desktop.addCard(desktop.personal, "e", "FN:Eva\nPHOTO;VALUE=uri:" + secret.toString());
+
+    const std::vector<Contact> cards = account.contacts({ana, eva}).value();
+    ASSERT_THAT(cards, SizeIs(2));
+    EXPECT_EQ(cards[0].find(u"PHOTO")->text(), picture.toBase64());
+    EXPECT_EQ(cards[1].find(u"PHOTO")->text(), secret.toString());
+}
+
 TEST_F(LocalContacts, RewritesOnlyThePhonesThatMatchExactly)
 {
     const QString ana =

@@ -155,6 +155,9 @@ TEST(StorageBreakdown, AddsUpWhateverTheReadings)
     EXPECT_THAT(StorageBreakdown::make(1000, 400, 300, 500), FieldsAre(300, 300, 0, 400));
     EXPECT_THAT(StorageBreakdown::make(1000, 400, -5, 10), FieldsAre(600, 0, 0, 400));
     EXPECT_THAT(StorageBreakdown::make(100, 150, 50, 10), FieldsAre(0, 0, 0, 100));
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    EXPECT_THAT(StorageBreakdown::make(most, -most, 5, 9), FieldsAre(most - 5, 5, 0, 0));
+    EXPECT_THAT(StorageBreakdown::make(-most, 1, most, 9), FieldsAre(0, 0, 0, 0));
 
     const auto total = double(HardwareInfo::read().diskTotal);
     EXPECT_NEAR(double(StorageBreakdown::read().value().total()), total, total / 20);

@@ -22,7 +22,7 @@ TEST(PerformanceMonitor, ParsesTheRowsThatAreWellFormed)
 {
     const auto rows = PerformanceMonitor::parse("  123  4,5  2048 /usr/local/bin/worker\n\n"
                                                 "1 0.0 1\nx 0.0 1 a\n2 x 1 a\n3 0.0 x a\n4 nan 1 a\n4 1e81 1 a\n"
-                                                "5 0.0 9223372036854775807 a\n"
+                                                "5 0.0 9223372036854775807 a\n5 -250.0 0 a\n5 0.0 -1 a\n-5 0.0 1 a\n"
                                                 "6 250.0 0   /Applications/My App.app/My App \t\n");
     EXPECT_THAT(rows, ElementsAre(FieldsAre(123, 4.5, 2'097'152, "worker"), FieldsAre(6, 250, 0, "My App")));
 }

@@ -8,7 +8,7 @@ public:
 
     [[nodiscard]] QString name() const override;
 
-private:
+    /// One page of the service's reply, which is outside input.
     [[nodiscard]] std::vector<ContactCard> parse(const QJsonObject &page, const QString &accountID) const override;
     [[nodiscard]] std::optional<QUrl> pageAfter(const QJsonObject &page) const override;
 };

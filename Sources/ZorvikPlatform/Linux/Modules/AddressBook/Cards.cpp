@@ -1,5 +1,8 @@
 #include "Cards.h"
 
+#include <array>
+#include <filesystem>
+
 namespace Cards {
 namespace {
 
@@ -39,6 +42,20 @@ EVCardAttribute *attribute(const Contact::Property &property)
     for (const QString &part : property.parts)
         e_vcard_attribute_add_value(attribute, qUtf8Printable(part));
     return attribute;
+}
+
+/// The service keeps pictures in its own folders. A card that came from elsewhere may name any other file, whose
+/// contents must not end up in a card, and from there on a server.
+bool isServiceFile(const char *file)
+{
+    std::error_code error;
+    const std::string real = std::filesystem::canonical(file, error).native();
+    return !error
+        && std::ranges::any_of(std::array{e_get_user_data_dir(), e_get_user_cache_dir()}, [&](const char *folder) {
+               std::error_code missing;
+               const std::string root = std::filesystem::canonical(folder, missing).native() + '/';
+               return !missing && real.starts_with(root);
+           });
 }
 
 QString pictureType(QByteArrayView bytes)
@@ -91,7 +108,7 @@ AddressBook::Result<void> embedPictures(Contact &contact)
         if (property.name != u"PHOTO" && property.name != u"LOGO")
             continue;
         g_autofree char *file = g_filename_from_uri(qUtf8Printable(property.text()), nullptr, nullptr);
-        if (!file || !g_file_test(file, G_FILE_TEST_IS_REGULAR))
+        if (!file || !g_file_test(file, G_FILE_TEST_IS_REGULAR) || !isServiceFile(file))
             continue;
 
         g_autofree char *contents = nullptr;

@@ -1,0 +1,8 @@
+#include "Input.h"
+
+#include "ZorvikCore/Monitoring/HardwareInfo.h"
+
+ZORVIK_FUZZ(input)
+{
+    (void)HardwareInfo::parseDiskStatus(input.text());
+}

@@ -1,0 +1,8 @@
+#include "Input.h"
+
+#include "ZorvikCore/Network/NetworkTools.h"
+
+ZORVIK_FUZZ(input)
+{
+    (void)NetworkTools::parseSpeed(input.text());
+}
