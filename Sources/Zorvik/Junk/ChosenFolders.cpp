@@ -30,7 +30,12 @@ std::vector<Path> ChosenFolders::folders() const
 
 QStringList ChosenFolders::unchosen(QStringList suggestions) const
 {
-    suggestions.removeIf([this](const QString &name) { return m_rows.find(homeFolder(name)) != nullptr; });
+    // A folder that is not there could not be added, and its button would do nothing.
+    suggestions.removeIf([this](const QString &name) {
+        const Path folder = homeFolder(name);
+        std::error_code error;
+        return m_rows.find(folder) != nullptr || !std::filesystem::is_directory(folder, error);
+    });
     return suggestions;
 }
 

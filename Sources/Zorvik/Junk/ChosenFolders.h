@@ -29,7 +29,8 @@ public:
     [[nodiscard]] std::vector<Path> folders() const;
     [[nodiscard]] RowModel *rows() { return &m_rows; }
 
-    /// The suggestions that are still worth offering. Each names a folder of the home as the Mac does.
+    /// The suggestions that are still worth offering: those whose folder exists and is not chosen yet. Each names a
+    /// folder of the home as the Mac does.
     Q_INVOKABLE QStringList unchosen(QStringList suggestions) const;
 
     std::expected<void, QString> add(const Path &folder);

@@ -10,7 +10,7 @@ Item {
 
     property string title
     property bool showsTitle: true
-    property alias hint: button.hint
+    property string hint
     property var options: []
     property var value
     readonly property int currentIndex: options.findIndex(option => option.value === value)
@@ -38,6 +38,8 @@ Item {
             Layout.fillWidth: !root.showsTitle
             implicitWidth: Math.ceil(implicitContentWidth) + leftPadding + rightPadding
             rightPadding: 5
+            // Not over the choices that it would cover.
+            hint: menu.visible ? "" : root.hint
             Accessible.role: Accessible.ComboBox
             Accessible.name: root.title
             onClicked: menu.open()

@@ -24,12 +24,17 @@ Panel {
     RowLayout {
         id: row
 
+        // A layout grows its items in proportion to their preferred widths, so the segments all prefer the widest.
+        readonly property real widest: Math.max(120, ...Array.from({ length: segments.count }, (_, index) => segments.itemAt(index)?.implicitWidth ?? 0))
+
         anchors { fill: parent; margins: 3 }
         spacing: 2
 
         // By number, so that the segments outlive a change of their labels. Made anew they would lose the focus, and
         // a layout of Qt 6.4 that is resized just then uses the old ones after they are gone.
         Repeater {
+            id: segments
+
             model: root.options.length
 
             Pressable {
@@ -42,7 +47,7 @@ Panel {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.minimumWidth: implicitWidth
-                Layout.preferredWidth: 120
+                Layout.preferredWidth: row.widest
                 horizontalPadding: 10
                 radius: 6
                 text: option.label

@@ -90,6 +90,7 @@ TEST(ChosenFolders, ASuggestionMeansTheDesktopsOwnFolder)
 {
     Home::write(".config/user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"$HOME/Descargas\"\n");
     const Path downloads = Home::folder("Descargas");
+    Home::folder("Documents");
     ChosenFolders chosen("folders", nullptr);
     const Stage stage(
         "Junk/FolderBar.qml",
@@ -101,6 +102,15 @@ TEST(ChosenFolders, ASuggestionMeansTheDesktopsOwnFolder)
     EXPECT_THAT(stage.texts(), Not(Contains("+ Downloads")));
     stage.press("Quitar");
     EXPECT_TRUE(stage.shows("+ Downloads"));
+}
+
+TEST(ChosenFolders, OffersNoFolderThatIsNotThere)
+{
+    Home::folder("Documents");
+    Home::write("Desktop", "a file, not a folder");
+    const ChosenFolders chosen("folders", nullptr);
+
+    EXPECT_THAT(chosen.unchosen({"Downloads", "Documents", "Desktop"}), ElementsAre("Documents"));
 }
 
 TEST(Glimpse, ShowsPicturesAndTextsAndLeavesTheFileUntouched)
