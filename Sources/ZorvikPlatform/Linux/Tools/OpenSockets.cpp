@@ -89,9 +89,10 @@ std::optional<ToolResult> Tools::lsof(const ToolCall &)
 
 std::optional<ToolResult> Tools::nettop(const ToolCall &)
 {
-    // Held during the reading too, so that the ledger never sees an older one after a newer.
-    static std::mutex lock;
-    static TrafficLedger ledger;
+    // Held during the reading too, so that the ledger never sees an older one after a newer. Neither is destroyed at
+    // exit, where a reading in the background may still be under way.
+    static auto &lock = *new std::mutex;
+    static auto &ledger = *new TrafficLedger;
     const std::scoped_lock locked(lock);
     const auto owners = Sockets::owners(Sockets::Protocols::Tcp);
     if (!owners)
