@@ -6,6 +6,7 @@
 #include "ZorvikPlatform/Linux/Tools/DiskUtility.h"
 #include "ZorvikPlatform/Linux/Tools/SystemProfiler.h"
 
+#include <QDBusConnection>
 #include <QProcess>
 
 namespace {
@@ -145,6 +146,8 @@ TEST(HardwareInfo, GivesTheDisksOwnVerdictOrNone)
         process->kill();
         process->waitForFinished();
     }
+    // Qt learns on a thread of its own that the bus has gone, and a call that it takes meanwhile may never return.
+    ASSERT_TRUE(eventually([] { return !QDBusConnection::systemBus().isConnected(); }));
     EXPECT_FALSE(statusOn("/dev/dm-1"));
 }
 
