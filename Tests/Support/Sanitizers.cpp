@@ -71,6 +71,10 @@ extern "C" const char *__tsan_default_suppressions()
            "called_from_lib:libgio-2.0.so.0\n"
            "called_from_lib:libgobject-2.0.so.0\n"
            "called_from_lib:libdbus-1.so.3\n"
+           "called_from_lib:libicuuc.so.72\n"
+           "called_from_lib:libicui18n.so.72\n"
+           "called_from_lib:libfontconfig.so.1\n"
+           "called_from_lib:libfreetype.so.6\n"
            "called_from_lib:libsecret-1.so.0\n"
            "called_from_lib:libedataserver-1.2.so.27\n"
            "called_from_lib:libebook-1.2.so.21\n"
@@ -89,7 +93,15 @@ extern "C" const char *__tsan_default_suppressions()
            "race_top:QtConcurrent::IterateKernel\n"
            "race_top:QtConcurrent::MapKernel\n"
            "race_top:QFutureInterface\n"
-           "race_top:QRunnable\n";
+           "race_top:QRunnable\n"
+           // How Qt copies and destroys a value that it carries to a thread of its own, such as a D-Bus message's.
+           "race:QtPrivate::QMetaTypeForType\n"
+           // The speed test's replies, whose connections Qt's network thread takes apart.
+           "race:NetworkQuality.cpp\n"
+           // The table of compiled views, which Qt's loader thread reads and the end of the program frees.
+           "race:_qmlcache_loader.cpp\n"
+           // The fake provider of the tests, which a test sets up between requests that cross the loopback.
+           "race:LoopbackProvider::\n";
 }
 
 /// Named to the linker by Sanitizers.cmake, which has no other reason to take this file out of the library, and would

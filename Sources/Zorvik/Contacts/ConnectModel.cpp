@@ -1,6 +1,7 @@
 #include "Zorvik/Contacts/ConnectModel.h"
 
 #include "ZorvikCore/Tasks/Background.h"
+#include "ZorvikCore/Tasks/RaceDetector.h"
 #include "ZorvikCore/Text/L10n.h"
 
 #include <QCoreApplication>
@@ -45,10 +46,10 @@ QmlTask ConnectModel::signIn()
     Q_EMIT changed();
 
     const auto showPage = [self = QPointer(this), stop](const QUrl &page) {
-        QMetaObject::invokeMethod(qApp, [self, stop, page] {
-            if (!stop.stop_requested())
-                Q_EMIT self->pageRequested(page);
-        });
+        QMetaObject::invokeMethod(qApp, RaceDetector::Handed([self, stop, page] {
+                                      if (!stop.stop_requested())
+                                          Q_EMIT self->pageRequested(page);
+                                  }));
     };
     const auto signedIn = co_await background(
         this, [auth = &m_auth, account, id = m_clientID.trimmed(), secret = m_clientSecret.trimmed(), showPage, stop] {

@@ -4,6 +4,7 @@
 #include "ZorvikCore/Photos/PhotoGrouper.h"
 #include "ZorvikCore/Storage/Settings.h"
 #include "ZorvikCore/Tasks/Background.h"
+#include "ZorvikCore/Tasks/RaceDetector.h"
 
 namespace {
 
@@ -45,10 +46,10 @@ QmlTask PhotoCleanerModel::startScan()
 
     QObject inbox; // Outlives the scan even if the model does not, and takes late reports with it.
     const auto report = [inbox = &inbox, this, run](qint64 done, qint64 total) {
-        QMetaObject::invokeMethod(inbox, [=, this] {
-            if (!run.stop_requested())
-                setProgress(Progress{done, total});
-        });
+        QMetaObject::invokeMethod(inbox, RaceDetector::Handed([=, this] {
+                                      if (!run.stop_requested())
+                                          setProgress(Progress{done, total});
+                                  }));
     };
     const auto limit = m_limit > 0 ? std::optional<size_t>(m_limit) : std::nullopt;
     auto result = co_await background(this, [=, library = m_library, includeCloud = m_includeCloud] {

@@ -1,5 +1,7 @@
 #include "Zorvik/Support/ProgressStream.h"
 
+#include "ZorvikCore/Tasks/RaceDetector.h"
+
 ProgressStream::ProgressStream(std::stop_token stop, Receiver receive)
     : m_stop(std::move(stop))
     , m_receive(std::move(receive))
@@ -9,8 +11,9 @@ ProgressStream::ProgressStream(std::stop_token stop, Receiver receive)
 void ProgressStream::send(const QString &text)
 {
     const std::scoped_lock lock(m_lock);
-    if (m_pending.isEmpty())
-        QMetaObject::invokeMethod(&m_mailbox, [this] { deliver(); }, Qt::QueuedConnection);
+    if (m_pending.isEmpty()) {
+        QMetaObject::invokeMethod(&m_mailbox, RaceDetector::Handed([this] { deliver(); }), Qt::QueuedConnection);
+    }
     m_pending.append(text);
 }
 

@@ -122,15 +122,13 @@ private:
             return false;
         m_shelf.push_back(std::move(subfolder));
         m_changed.notify_one();
-        RaceDetector::handOver(this);
-        if (m_helpers + 1 < m_threads && helpers().tryStart([this] { help(); }))
+        if (m_helpers + 1 < m_threads && helpers().tryStart(RaceDetector::Handed([this] { help(); })))
             ++m_helpers;
         return true;
     }
 
     void help()
     {
-        RaceDetector::takeOver(this);
         std::unique_lock lock(m_lock);
         clearShelf(lock);
         --m_helpers;

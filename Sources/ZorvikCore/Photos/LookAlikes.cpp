@@ -5,7 +5,6 @@
 #include "ZorvikCore/Tasks/RaceDetector.h"
 
 #include <QCache>
-#include <QScopeGuard>
 #include <QtConcurrentMap>
 
 namespace {
@@ -92,10 +91,7 @@ void LookAlikes::tellApart(std::span<PhotoMetrics> photos, const PhotoLibrary &l
                            PhotoLibrary::Network network, QThreadPool &pool, const std::stop_token &stop)
 {
     auto sets = PhotoGrouper::duplicates(photos);
-    RaceDetector::handOver(&sets);
-    QtConcurrent::map(&pool, sets, [&](std::vector<size_t> &set) {
-        RaceDetector::takeOver(&sets);
-        const auto finished = qScopeGuard([&] { RaceDetector::handOver(&sets); });
+    QtConcurrent::map(&pool, sets, RaceDetector::Handed([&](std::vector<size_t> &set) {
         // Every copy is compared with an original, never with another copy, so small differences cannot add up.
         std::ranges::stable_sort(set, std::greater(),
                                  [&](size_t i) { return std::pair(photos[i].pixels(), photos[i].fileSize); });
@@ -115,6 +111,6 @@ void LookAlikes::tellApart(std::span<PhotoMetrics> photos, const PhotoLibrary &l
                 originals.push_back(&photo);
             }
         }
-    }).waitForFinished();
-    RaceDetector::takeOver(&sets);
+    })).waitForFinished();
+    RaceDetector::takeOver();
 }

@@ -96,16 +96,11 @@ PhotoLibraryService::ScanResult PhotoLibraryService::scan(const PhotoLibrary &li
 
     QThreadPool pool;
     pool.setMaxThreadCount(analysesAtOnce);
-    RaceDetector::handOver(&result);
     for (size_t i = 0; i < assets.size(); ++i) {
-        pool.start([&analyzeAt, &result, i] {
-            RaceDetector::takeOver(&result);
-            analyzeAt(i);
-            RaceDetector::handOver(&result);
-        });
+        pool.start(RaceDetector::Handed([&analyzeAt, i] { analyzeAt(i); }));
     }
     pool.waitForDone();
-    RaceDetector::takeOver(&result);
+    RaceDetector::takeOver();
     detector.reset();
 
     std::erase_if(result.photos, [](const PhotoMetrics &photo) { return photo.id.isEmpty(); });

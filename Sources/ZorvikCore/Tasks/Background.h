@@ -27,14 +27,9 @@ QCoro::Task<std::invoke_result_t<Work>> background(QPointer<const QObject> owner
     if constexpr (std::is_void_v<Result>) {
         // Through a watcher, so that even the quickest work resumes from the event loop rather than at once.
         QFutureWatcher<void> watcher;
-        RaceDetector::handOver(&work);
-        watcher.setFuture(QtConcurrent::run(&backgroundPool(), [&work]() noexcept {
-            RaceDetector::takeOver(&work);
-            work();
-            RaceDetector::handOver(&work);
-        }));
+        watcher.setFuture(QtConcurrent::run(&backgroundPool(), RaceDetector::Handed([&work]() noexcept { work(); })));
         co_await qCoro(&watcher, &QFutureWatcherBase::finished);
-        RaceDetector::takeOver(&work);
+        RaceDetector::takeOver();
         if (!owner)
             throw OwnerGone();
     } else {
