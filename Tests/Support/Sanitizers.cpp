@@ -96,8 +96,10 @@ extern "C" const char *__tsan_default_suppressions()
            "race_top:QRunnable\n"
            // How Qt copies and destroys a value that it carries to a thread of its own, such as a D-Bus message's.
            "race:QtPrivate::QMetaTypeForType\n"
-           // The speed test's replies, whose connections Qt's network thread takes apart.
+           // Connections to a network reply, which Qt's network thread takes apart: the speed test's, and a request's
+           // to the loop that waits for it.
            "race:NetworkQuality.cpp\n"
+           "race:QtPrivate::QSlotObject<void (QEventLoop::*)()\n"
            // The table of compiled views, which Qt's loader thread reads and the end of the program frees.
            "race:_qmlcache_loader.cpp\n"
            // The fake provider of the tests, which a test sets up between requests that cross the loopback.
