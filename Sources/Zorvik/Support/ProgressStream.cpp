@@ -11,9 +11,8 @@ ProgressStream::ProgressStream(std::stop_token stop, Receiver receive)
 void ProgressStream::send(const QString &text)
 {
     const std::scoped_lock lock(m_lock);
-    if (m_pending.isEmpty()) {
+    if (m_pending.isEmpty())
         QMetaObject::invokeMethod(&m_mailbox, RaceDetector::Handed([this] { deliver(); }), Qt::QueuedConnection);
-    }
     m_pending.append(text);
 }
 

@@ -1,7 +1,6 @@
 #include "ZorvikCore/Disk/Walker.h"
 
 #include "ZorvikCore/Tasks/RaceDetector.h"
-
 #include "ZorvikPlatform/Shutdown.h"
 
 #include <QThreadPool>

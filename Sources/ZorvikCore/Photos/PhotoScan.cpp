@@ -96,9 +96,8 @@ PhotoLibraryService::ScanResult PhotoLibraryService::scan(const PhotoLibrary &li
 
     QThreadPool pool;
     pool.setMaxThreadCount(analysesAtOnce);
-    for (size_t i = 0; i < assets.size(); ++i) {
+    for (size_t i = 0; i < assets.size(); ++i)
         pool.start(RaceDetector::Handed([&analyzeAt, i] { analyzeAt(i); }));
-    }
     pool.waitForDone();
     RaceDetector::takeOver();
     detector.reset();
