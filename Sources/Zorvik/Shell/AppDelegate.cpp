@@ -25,7 +25,8 @@ void bringForward(QWindow &window)
 } // namespace
 
 AppDelegate::AppDelegate()
-    : m_content(m_navigation, m_maintenance, m_energy, m_network)
+    : m_views({"Shell/MainWindow.qml", "Home/HomeView.qml"})
+    , m_content(m_navigation, m_maintenance, m_energy, m_network)
 {
 }
 

@@ -34,6 +34,7 @@ private:
     void applicationWillTerminate();
     void showStatusItem();
 
+    ViewEngine m_views; ///< First, so that the first views are read while the rest is made.
     MaintenanceModel m_maintenance;
     EnergyModel m_energy;
     MenuBarModel m_menuBar;
@@ -41,7 +42,6 @@ private:
     Navigation m_navigation;
     ContentModel m_content;
 
-    ViewEngine m_views;
     std::unique_ptr<QQuickWindow> m_mainWindow;
     std::unique_ptr<QQuickWindow> m_helpWindow;
     std::unique_ptr<RunnerStatusItem> m_statusItem;

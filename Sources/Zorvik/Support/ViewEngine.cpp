@@ -2,9 +2,12 @@
 
 #include <QQmlComponent>
 
-ViewEngine::ViewEngine()
+ViewEngine::ViewEngine(const QStringList &firstViews)
 {
     addImportPath("qrc:/");
+    for (const QString &file : firstViews)
+        m_preloaded.push_back(
+            std::make_unique<QQmlComponent>(this, QUrl("qrc:/Zorvik/" + file), QQmlComponent::Asynchronous));
 }
 
 std::unique_ptr<QObject> ViewEngine::create(const QString &file, const QVariantMap &properties)

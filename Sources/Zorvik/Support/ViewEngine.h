@@ -1,16 +1,23 @@
 #pragma once
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
 #include <memory>
+#include <vector>
 
 /// Makes Zorvik's views. It must outlive them.
 class ViewEngine : public QQmlEngine {
 public:
-    ViewEngine();
+    /// Starts reading the views that will be wanted first on the engine's loader thread, so that they are ready by
+    /// the time they are created.
+    explicit ViewEngine(const QStringList &firstViews = {});
 
     /// `file` is relative to Sources/Zorvik. The views are part of the program, so one that does not load is fatal.
     [[nodiscard]] std::unique_ptr<QObject> create(const QString &file, const QVariantMap &properties);
     [[nodiscard]] std::unique_ptr<QQuickWindow> createWindow(const QString &file, const QVariantMap &properties);
+
+private:
+    std::vector<std::unique_ptr<QQmlComponent>> m_preloaded;
 };
