@@ -68,10 +68,7 @@ std::unique_ptr<Instance> Instance::claim()
 
 void Instance::relaunchAfterExit()
 {
-    // A process that has ended stays listed, as a zombie, for as long as its parent cares to leave it.
-    const QString script = R"(while grep -qs '^State:.[^Z]' "/proc/$1/status"; do sleep 0.2; done; exec "$2")";
-    std::ignore = Launcher::startFirstOf(
-        {{"/bin/sh", "-c", script, "sh", QString::number(getpid()), QCoreApplication::applicationFilePath()}});
+    std::ignore = Launcher::startOnceEnded(getpid(), {QCoreApplication::applicationFilePath()});
 }
 
 Instance::Instance(Descriptor folder)
