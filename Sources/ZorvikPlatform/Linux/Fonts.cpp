@@ -12,6 +12,7 @@ constexpr auto symbolFontFile = "/usr/share/fonts/truetype/material-design-icons
 
 void Fonts::prepare()
 {
-    QFontDatabase::addApplicationFont(symbolFontFile);
     std::ignore = QFontDatabase::families();
+    // After the system's fonts are listed: of the forms of one font, the last one listed is drawn from.
+    QFontDatabase::addApplicationFont(symbolFontFile);
 }
