@@ -72,20 +72,12 @@ public:
     {
     }
 
-    template <class... Arguments>
-    decltype(auto) operator()(Arguments &&...arguments)
+    template <class Self, class... Arguments>
+    decltype(auto) operator()(this Self &&self, Arguments &&...arguments)
     {
         takeOver();
         const Ending ending;
-        return m_task(std::forward<Arguments>(arguments)...);
-    }
-
-    template <class... Arguments>
-    decltype(auto) operator()(Arguments &&...arguments) const
-    {
-        takeOver();
-        const Ending ending;
-        return m_task(std::forward<Arguments>(arguments)...);
+        return std::forward<Self>(self).m_task(std::forward<Arguments>(arguments)...);
     }
 
 private:
