@@ -1,13 +1,11 @@
 #include "Support/LoopbackProvider.h"
 
 #include "Support/Testing.h"
-#include "ZorvikCore/Tasks/RaceDetector.h"
 #include "ZorvikPlatform/Http.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTcpSocket>
 
 LoopbackProvider::LoopbackProvider()
@@ -25,7 +23,6 @@ LoopbackProvider::~LoopbackProvider()
 {
     m_thread.quit();
     m_thread.wait();
-    RaceDetector::takeOver();
 }
 
 QString LoopbackProvider::address() const
@@ -53,9 +50,6 @@ void LoopbackProvider::consent(const QUrl &page)
 
 void LoopbackProvider::serve(QTcpSocket &socket)
 {
-    // The requests and replies cross the loopback, which the race detector does not see as an order.
-    RaceDetector::takeOver();
-    const auto answered = qScopeGuard([] { RaceDetector::handOver(); });
     QString head;
     while (!head.endsWith("\r\n\r\n") && (socket.canReadLine() || socket.waitForReadyRead()))
         head += socket.readLine();
