@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
-#include <QSGImageNode>
 
 namespace {
 
@@ -73,17 +72,18 @@ void AppBackground::geometryChange(const QRectF &newGeometry, const QRectF &oldG
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
-        update();
+        polish();
+}
+
+void AppBackground::updatePolish()
+{
+    m_picture.start(boundingRect(), [size = size(), density = window()->effectiveDevicePixelRatio()] {
+        return backdrop(size, density);
+    });
+    update();
 }
 
 QSGNode *AppBackground::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    delete oldNode;
-    if (size().isEmpty())
-        return nullptr;
-    QSGImageNode *node = window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(backdrop(size(), window()->effectiveDevicePixelRatio())));
-    node->setOwnsTexture(true);
-    node->setRect(boundingRect());
-    return node;
+    return m_picture.updateNode(*this, oldNode);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Zorvik/Theme/PaintedImage.h"
+
 #include <QQuickItem>
 
 /// The backdrop: a night-blue gradient, two pools of light and faint circuit traces. It is one opaque image rather than
@@ -13,5 +15,9 @@ public:
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+
+private:
+    PaintedImage m_picture;
 };

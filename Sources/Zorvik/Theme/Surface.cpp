@@ -3,6 +3,7 @@
 #include "Zorvik/Theme/Neon.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 
 #include <array>
 #include <cmath>
@@ -33,26 +34,90 @@ QImage glowOfCircle(int radius, int spread, double inward, const QColor &color)
 
 } // namespace
 
-class Surface::Canvas : public QQuickPaintedItem {
-public:
-    explicit Canvas(Surface *surface)
-        : QQuickPaintedItem(surface)
+/// What a surface looks like, copied out of it so that it can be painted on another thread.
+struct Surface::Look {
+    QSizeF size;
+    double radius;
+    Direction direction;
+    QColor baseColor;
+    QList<QColor> colors;
+    QList<QColor> borderColors;
+    QColor glowColor;
+    double glowRadius;
+    double glowOffset;
+
+    [[nodiscard]] int reach() const
     {
-        setAntialiasing(true);
-        setZ(-1);
+        return glowColor.alpha() > 0 && glowRadius > 0 ? int(std::ceil(2 * glowRadius + glowOffset)) : 0;
     }
 
-    void paint(QPainter *painter) override
+    void paint(QPainter &painter) const
     {
-        painter->translate(-position());
-        static_cast<const Surface *>(parentItem())->paint(*painter);
+        const QRectF bounds({}, size);
+        const double corner = std::min({radius, size.width() / 2, size.height() / 2});
+        paintGlow(painter, corner);
+
+        painter.setPen(Qt::NoPen);
+        for (const QBrush &fill : {baseColor.alpha() > 0 ? QBrush(baseColor) : QBrush(), gradient(colors)}) {
+            painter.setBrush(fill);
+            painter.drawRoundedRect(bounds, corner, corner);
+        }
+
+        if (!borderColors.isEmpty()) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(gradient(borderColors), 1));
+            painter.drawRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), corner - 0.5, corner - 0.5);
+        }
+    }
+
+    /// The glow of a circle, cut in nine and stretched around the shape. None stays under the shape, which may be
+    /// glass.
+    void paintGlow(QPainter &painter, double corner) const
+    {
+        if (reach() == 0)
+            return;
+        const QRectF bounds({}, size);
+        const int spread = int(std::ceil(2 * glowRadius));
+        const int cut = int(corner) + spread;
+        const QImage tile = glowOfCircle(int(corner), spread, glowOffset, glowColor);
+        const QRect outer = bounds.translated(0, glowOffset).toRect().adjusted(-spread, -spread, spread, spread);
+
+        const std::array cuts{0, cut, cut + 1, tile.width()};
+        const std::array xs{0, cut, outer.width() - cut, outer.width()};
+        const std::array ys{0, cut, outer.height() - cut, outer.height()};
+        const auto piece = [](const auto &columns, const auto &rows, int i) {
+            return QRect(QPoint(columns[i % 3], rows[i / 3]), QPoint(columns[i % 3 + 1] - 1, rows[i / 3 + 1] - 1));
+        };
+        for (const int i : {0, 1, 2, 3, 5, 6, 7, 8}) {
+            if (const QRect target = piece(xs, ys, i); target.isValid())
+                painter.drawImage(target.translated(outer.topLeft()), tile, piece(cuts, cuts, i));
+        }
+
+        if (glowOffset > 0) {
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::black);
+            painter.drawRoundedRect(bounds, corner, corner);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+    }
+
+    [[nodiscard]] QBrush gradient(const QList<QColor> &stops) const
+    {
+        if (stops.size() < 2)
+            return stops.isEmpty() ? QBrush() : QBrush(stops.first());
+        QLinearGradient gradient(0, 0, direction == Vertical ? 0 : size.width(),
+                                 direction == Horizontal ? 0 : size.height());
+        for (qsizetype i = 0; i < stops.size(); ++i)
+            gradient.setColorAt(double(i) / double(stops.size() - 1), stops[i]);
+        return gradient;
     }
 };
 
 Surface::Surface(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_canvas(new Canvas(this))
 {
+    setFlag(ItemHasContents);
     connect(this, &Surface::changed, this, &QQuickItem::polish);
     connect(this, &Surface::visibleChanged, this, &QQuickItem::polish);
 }
@@ -68,72 +133,37 @@ void Surface::updatePolish()
 {
     if (!isVisible())
         return;
-    const int margin = reach();
-    m_canvas->setPosition(QPointF(-margin, -margin));
-    m_canvas->setSize(QSizeF(std::ceil(width()) + 2 * margin, std::ceil(height()) + 2 * margin));
-    m_canvas->update();
+    const Look look = this->look();
+    const int margin = look.reach();
+    const QRectF rect(-margin, -margin, std::ceil(width()) + 2 * margin, std::ceil(height()) + 2 * margin);
+    const double density = window()->effectiveDevicePixelRatio();
+    m_picture.start(rect, [look, rect, density] {
+        QImage image((rect.size() * density).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(density);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-rect.topLeft());
+        look.paint(painter);
+        return image;
+    });
+    update();
 }
 
-void Surface::paint(QPainter &painter) const
+QSGNode *Surface::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    const QRectF bounds = boundingRect();
-    const double radius = std::min({m_radius, width() / 2, height() / 2});
-    paintGlow(painter, radius);
-
-    painter.setPen(Qt::NoPen);
-    for (const QBrush &fill : {m_baseColor.alpha() > 0 ? QBrush(m_baseColor) : QBrush(), gradient(m_colors)}) {
-        painter.setBrush(fill);
-        painter.drawRoundedRect(bounds, radius, radius);
-    }
-
-    if (!m_borderColors.isEmpty()) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(gradient(m_borderColors), 1));
-        painter.drawRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
-    }
+    return m_picture.updateNode(*this, oldNode);
 }
 
-/// The glow of a circle, cut in nine and stretched around the shape. None stays under the shape, which may be glass.
-void Surface::paintGlow(QPainter &painter, double radius) const
+Surface::Look Surface::look() const
 {
-    if (reach() == 0)
-        return;
-    const int spread = int(std::ceil(2 * m_glowRadius));
-    const int corner = int(radius) + spread;
-    const QImage tile = glowOfCircle(int(radius), spread, m_glowOffset, m_glowColor);
-    const QRect outer = boundingRect().translated(0, m_glowOffset).toRect().adjusted(-spread, -spread, spread, spread);
-
-    const std::array cuts{0, corner, corner + 1, tile.width()};
-    const std::array xs{0, corner, outer.width() - corner, outer.width()};
-    const std::array ys{0, corner, outer.height() - corner, outer.height()};
-    const auto piece = [](const auto &columns, const auto &rows, int i) {
-        return QRect(QPoint(columns[i % 3], rows[i / 3]), QPoint(columns[i % 3 + 1] - 1, rows[i / 3 + 1] - 1));
+    const auto colorsOf = [](const QVariantList &list) {
+        QList<QColor> colors;
+        colors.reserve(list.size());
+        for (const QVariant &color : list)
+            colors.append(color.value<QColor>());
+        return colors;
     };
-    for (const int i : {0, 1, 2, 3, 5, 6, 7, 8}) {
-        if (const QRect target = piece(xs, ys, i); target.isValid())
-            painter.drawImage(target.translated(outer.topLeft()), tile, piece(cuts, cuts, i));
-    }
-
-    if (m_glowOffset > 0) {
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        painter.drawRoundedRect(boundingRect(), radius, radius);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-}
-
-QBrush Surface::gradient(const QVariantList &colors) const
-{
-    if (colors.size() < 2)
-        return colors.isEmpty() ? QBrush() : QBrush(colors.first().value<QColor>());
-    QLinearGradient gradient(0, 0, m_direction == Vertical ? 0 : width(), m_direction == Horizontal ? 0 : height());
-    for (qsizetype i = 0; i < colors.size(); ++i)
-        gradient.setColorAt(double(i) / double(colors.size() - 1), colors[i].value<QColor>());
-    return gradient;
-}
-
-int Surface::reach() const
-{
-    return m_glowColor.alpha() > 0 && m_glowRadius > 0 ? int(std::ceil(2 * m_glowRadius + m_glowOffset)) : 0;
+    return {size(),      m_radius,     m_direction, m_baseColor, colorsOf(m_colors), colorsOf(m_borderColors),
+            m_glowColor, m_glowRadius, m_glowOffset};
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Zorvik/Theme/PaintedImage.h"
+
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 /// A rounded rectangle with a gradient fill, a gradient edge and a glow, painted in one pass and without shaders.
-/// The glow reaches beyond the item's bounds.
+/// The glow reaches beyond the item's bounds, under the item's children.
 class Surface : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -29,16 +31,14 @@ Q_SIGNALS:
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
 
 private:
-    class Canvas;
+    struct Look;
 
-    void paint(QPainter &painter) const;
-    void paintGlow(QPainter &painter, double radius) const;
-    [[nodiscard]] QBrush gradient(const QVariantList &colors) const;
-    [[nodiscard]] int reach() const;
+    [[nodiscard]] Look look() const;
 
-    QQuickPaintedItem *m_canvas;
+    PaintedImage m_picture;
     double m_radius = 0;
     Direction m_direction = Horizontal;
     QColor m_baseColor = Qt::transparent; ///< Under the gradient.

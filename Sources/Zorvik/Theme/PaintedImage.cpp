@@ -1,0 +1,51 @@
+#include "Zorvik/Theme/PaintedImage.h"
+
+#include "ZorvikCore/Tasks/RaceDetector.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QThreadPool>
+#include <QtConcurrentRun>
+
+namespace {
+
+/// Their own threads, so that a long search in the background never keeps a frame waiting.
+QThreadPool &painters()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+} // namespace
+
+void PaintedImage::start(const QRectF &rect, std::function<QImage()> paint)
+{
+    m_rect = rect;
+    m_picture =
+        rect.isEmpty() ? QFuture<QImage>() : QtConcurrent::run(&painters(), RaceDetector::Handed(std::move(paint)));
+    m_isOnItsWay = true;
+}
+
+QSGNode *PaintedImage::updateNode(QQuickItem &item, QSGNode *oldNode)
+{
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    if (!std::exchange(m_isOnItsWay, false)) {
+        if (!node)
+            QMetaObject::invokeMethod(&item, &QQuickItem::polish, Qt::QueuedConnection);
+        return node;
+    }
+    if (m_rect.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+    const QImage image = m_picture.takeResult();
+    RaceDetector::takeOver();
+    if (!node) {
+        node = item.window()->createImageNode();
+        node->setOwnsTexture(true);
+    }
+    node->setTexture(item.window()->createTextureFromImage(image));
+    node->setRect(m_rect);
+    return node;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFuture>
+#include <QImage>
+#include <QRectF>
+
+#include <functional>
+
+class QQuickItem;
+class QSGNode;
+
+/// The picture of an item, painted on a worker thread from values copied out of the item, so that the pictures of one
+/// frame are painted side by side while the rest of the frame is prepared. The frame waits only for what is not
+/// finished by the time it is drawn.
+///
+/// The item starts a picture when it is polished, and shows it from updatePaintNode().
+class PaintedImage {
+public:
+    /// Starts painting the picture that stands at `rect`, in the item's coordinates. One still on its way is dropped.
+    /// An empty `rect` shows nothing, and is not painted.
+    void start(const QRectF &rect, std::function<QImage()> paint);
+
+    /// With the item's old node: shows the last picture started, once it is finished. An item that lost its node with
+    /// no picture on the way is polished again.
+    [[nodiscard]] QSGNode *updateNode(QQuickItem &item, QSGNode *oldNode);
+
+private:
+    QFuture<QImage> m_picture;
+    bool m_isOnItsWay = false;
+    QRectF m_rect;
+};
