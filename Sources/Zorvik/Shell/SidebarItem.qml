@@ -22,7 +22,8 @@ Pressable {
     onSelectedChanged: {
         if (width === 0)
             return; // The first selection, before there is anything to see.
-        bounce.restart();
+        bouncing.active = true;
+        (bouncing.object as Bounce).restart();
         if (selected)
             lit();
     }
@@ -31,11 +32,14 @@ Pressable {
         Spring { response: 0.3; dampingFraction: 0.8 }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        radius: root.radius
-        color: Theme.hover
-        visible: root.hovered && !root.selected
+    When {
+        active: root.hovered && !root.selected
+
+        Rectangle {
+            anchors.fill: parent
+            radius: root.radius
+            color: Theme.hover
+        }
     }
 
     // Made only while it shows: of the many entries, one is lit.
@@ -71,10 +75,13 @@ Pressable {
         size: 14
         color: root.selected ? Neon.cyan : Section.color(root.section)
 
-        Bounce {
-            id: bounce
+        // Made at the first bounce: of the many entries, few are ever chosen.
+        When {
+            id: bouncing
 
-            target: symbol
+            Bounce {
+                target: symbol
+            }
         }
     }
 

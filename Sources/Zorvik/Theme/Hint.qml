@@ -1,12 +1,11 @@
 pragma ComponentBehavior: Bound
 
-import QtQml
 import QtQuick
 import QtQuick.Templates as T
 import Zorvik
 
 // A tooltip for an item, made only when it is wanted.
-Instantiator {
+When {
     id: root
 
     required property Item target

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import Zorvik
@@ -19,13 +21,16 @@ T.AbstractButton {
     Accessible.description: hint
     Accessible.onPressAction: if (enabled) clicked()
 
-    Rectangle {
-        anchors.fill: parent
-        z: 1
-        visible: root.visualFocus
-        radius: root.radius
-        color: "transparent"
-        border { width: 2; color: Neon.cyan }
+    When {
+        active: root.visualFocus
+
+        Rectangle {
+            anchors.fill: parent
+            z: 1
+            radius: root.radius
+            color: "transparent"
+            border { width: 2; color: Neon.cyan }
+        }
     }
 
     Hint {
