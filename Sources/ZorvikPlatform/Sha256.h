@@ -5,16 +5,20 @@
 #include <array>
 #include <memory>
 
-struct evp_md_ctx_st;
-
 /// The SHA-256 digest of bytes that may arrive in pieces.
 class Sha256 {
 public:
     using Digest = std::array<std::byte, 32>;
 
+    /// A digest under way, as the library that computes it keeps it.
+    class Running;
+
     [[nodiscard]] static Digest of(QByteArrayView bytes);
 
     Sha256();
+    Sha256(Sha256 &&) noexcept;
+    Sha256 &operator=(Sha256 &&) noexcept;
+    ~Sha256();
 
     void add(QByteArrayView bytes);
 
@@ -22,5 +26,5 @@ public:
     [[nodiscard]] Digest finish();
 
 private:
-    std::unique_ptr<evp_md_ctx_st, void (*)(evp_md_ctx_st *)> m_context;
+    std::unique_ptr<Running> m_running;
 };

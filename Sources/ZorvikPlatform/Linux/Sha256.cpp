@@ -1,21 +1,17 @@
 #include "ZorvikPlatform/Sha256.h"
 
-#include <openssl/evp.h>
+#include "ZorvikPlatform/Linux/Module.h"
+#include "ZorvikPlatform/Linux/Sha256Engine.h"
 
 namespace {
 
-/// Looked up once: OpenSSL would otherwise search its providers, under a lock, for every digest.
-const EVP_MD *algorithm()
+/// Loaded once, so that a piece costs one indirect call on top of the library's own work.
+const Sha256Engine &engine()
 {
-    static const EVP_MD *const found = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-    return found;
-}
-
-/// A digest that went wrong unnoticed would make different files look the same.
-void require(bool hasSucceeded)
-{
-    if (!hasSucceeded)
-        qFatal("OpenSSL cannot compute SHA-256");
+    static const auto *const loaded = Module::load<Sha256Engine>("Crypto");
+    if (!loaded)
+        qFatal("The Crypto module cannot be loaded, so SHA-256 cannot be computed");
+    return *loaded;
 }
 
 } // namespace
@@ -28,19 +24,20 @@ Sha256::Digest Sha256::of(QByteArrayView bytes)
 }
 
 Sha256::Sha256()
-    : m_context(EVP_MD_CTX_new(), EVP_MD_CTX_free)
+    : m_running(engine().start())
 {
-    require(m_context && EVP_DigestInit_ex(m_context.get(), algorithm(), nullptr));
 }
+
+Sha256::Sha256(Sha256 &&) noexcept = default;
+Sha256 &Sha256::operator=(Sha256 &&) noexcept = default;
+Sha256::~Sha256() = default;
 
 void Sha256::add(QByteArrayView bytes)
 {
-    require(EVP_DigestUpdate(m_context.get(), bytes.data(), size_t(bytes.size())));
+    m_running->add(bytes);
 }
 
 Sha256::Digest Sha256::finish()
 {
-    Digest digest;
-    require(EVP_DigestFinal_ex(m_context.get(), reinterpret_cast<unsigned char *>(digest.data()), nullptr));
-    return digest;
+    return m_running->finish();
 }
