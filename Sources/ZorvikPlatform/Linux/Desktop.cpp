@@ -1,14 +1,13 @@
 #include "ZorvikPlatform/Desktop.h"
 
 #include "ZorvikPlatform/FileSystem.h"
+#include "ZorvikPlatform/Linux/DesktopFiles.h"
 #include "ZorvikPlatform/Linux/Launcher.h"
 #include "ZorvikPlatform/Places.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QStandardPaths>
-
-#include <gio/gio.h>
 
 namespace Desktop {
 namespace {
@@ -20,7 +19,8 @@ QByteArray uriOf(const Path &path)
 
 bool launch(const QByteArray &uri)
 {
-    return g_app_info_launch_default_for_uri(uri.constData(), nullptr, nullptr);
+    const DesktopFiles *const files = DesktopFiles::system();
+    return files && files->open(uri);
 }
 
 bool askFileManager(const QString &method, const QByteArray &uri)
