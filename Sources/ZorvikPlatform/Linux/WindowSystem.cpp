@@ -1,11 +1,20 @@
 #include "ZorvikPlatform/Linux/WindowSystem.h"
 
+#include "ZorvikPlatform/Linux/Module.h"
+#include "ZorvikPlatform/Linux/XExtensions.h"
+
 #include <QList>
 
-#include <xcb/res.h>
-#include <xcb/screensaver.h>
+#include <xcb/xcb.h>
 
 namespace {
+
+/// Null when the module is not installed: then no window has a known owner, and no idle time is known.
+const XExtensions *extensions()
+{
+    static const auto *const loaded = Module::load<XExtensions>("XExtensions");
+    return loaded;
+}
 
 template <typename Reply>
 auto owned(Reply *reply)
@@ -72,11 +81,9 @@ void WindowSystem::close(const Window &window) const
 
 std::optional<std::chrono::milliseconds> WindowSystem::idleTime() const
 {
-    if (!m_root)
+    if (!m_root || !extensions())
         return std::nullopt;
-    const auto asked = xcb_screensaver_query_info(m_connection.get(), m_root);
-    const auto reply = owned(xcb_screensaver_query_info_reply(m_connection.get(), asked, nullptr));
-    return reply ? std::optional(std::chrono::milliseconds(reply->ms_since_user_input)) : std::nullopt;
+    return extensions()->idleTime(m_connection.get(), m_root);
 }
 
 quint32 WindowSystem::atom(std::string_view name) const
@@ -108,10 +115,5 @@ QList<quint32> WindowSystem::identifiers(quint32 window, quint32 name) const
 /// names a stranger when the program runs in a container.
 qint32 WindowSystem::owner(quint32 window) const
 {
-    const xcb_res_client_id_spec_t question{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-    const auto asked = xcb_res_query_client_ids(m_connection.get(), 1, &question);
-    const auto reply = owned(xcb_res_query_client_ids_reply(m_connection.get(), asked, nullptr));
-    if (!reply || reply->num_ids == 0)
-        return 0;
-    return qint32(*xcb_res_client_id_value_value(xcb_res_query_client_ids_ids_iterator(reply.get()).data));
+    return extensions() ? extensions()->owner(m_connection.get(), window) : 0;
 }
