@@ -1,5 +1,6 @@
 #include "Zorvik/Shell/ZorvikApp.h"
 
+#include "Zorvik/Support/ViewEngine.h"
 #include "Zorvik/Theme/AppIcon.h"
 #include "ZorvikCore/Identity.h"
 #include "ZorvikPlatform/Fonts.h"
@@ -21,6 +22,8 @@ ZorvikApp::ZorvikApp(int &argc, char **argv)
     // Reading the system's fonts takes longer than anything else before the first text, and it can happen while the
     // views are being read.
     m_fonts = std::jthread(Fonts::prepare);
+    // Otherwise the engine's loader thread loads them, while the first window waits for its views.
+    m_modules = std::jthread(ViewEngine::loadModules);
 
     // Nothing in the look needs a shader, and this renderer starts in a third of the time and memory.
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))

@@ -11,4 +11,5 @@ public:
 
 private:
     std::jthread m_fonts; ///< Ends before the application object, which the font database needs.
+    std::jthread m_modules;
 };

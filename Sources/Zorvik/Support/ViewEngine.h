@@ -14,6 +14,10 @@ public:
     /// the time they are created.
     explicit ViewEngine(const QStringList &firstViews = {});
 
+    /// Loads the plugins of the Qt modules that the views import, with their libraries, as the engine would when it
+    /// first reads a view. Any thread.
+    static void loadModules();
+
     /// `file` is relative to Sources/Zorvik. The views are part of the program, so one that does not load is fatal.
     [[nodiscard]] std::unique_ptr<QObject> create(const QString &file, const QVariantMap &properties);
     [[nodiscard]] std::unique_ptr<QQuickWindow> createWindow(const QString &file, const QVariantMap &properties);
