@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Zorvik/Theme/PaintedImage.h"
+
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 /// A ring that is filled clockwise from the top.
-class Arc : public QQuickPaintedItem {
+class Arc : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double value MEMBER m_value NOTIFY changed)
@@ -15,12 +17,16 @@ class Arc : public QQuickPaintedItem {
 public:
     explicit Arc(QQuickItem *parent = nullptr);
 
-    void paint(QPainter *painter) override;
-
 Q_SIGNALS:
     void changed();
 
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+
 private:
+    PaintedImage m_picture;
     double m_value = 0;
     double m_thickness = 3;
     QColor m_color;

@@ -46,6 +46,8 @@ QSGNode *PaintedImage::updateNode(QQuickItem &item, QSGNode *oldNode)
         node->setOwnsTexture(true);
     }
     node->setTexture(item.window()->createTextureFromImage(image));
+    // Smooth when scaled or turned, as the item asks.
+    node->setFiltering(item.smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setRect(m_rect);
     return node;
 }
