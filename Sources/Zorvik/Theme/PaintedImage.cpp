@@ -22,9 +22,12 @@ QThreadPool &painters()
 void PaintedImage::start(const QRectF &rect, std::function<QImage()> paint)
 {
     m_rect = rect;
-    m_picture =
-        rect.isEmpty() ? QFuture<QImage>() : QtConcurrent::run(&painters(), RaceDetector::Handed(std::move(paint)));
     m_isOnItsWay = true;
+    m_picture = std::make_shared<QImage>();
+    if (rect.isEmpty())
+        return;
+    m_painting = QtConcurrent::run(
+        &painters(), RaceDetector::Handed([picture = m_picture, paint = std::move(paint)] { *picture = paint(); }));
 }
 
 QSGNode *PaintedImage::updateNode(QQuickItem &item, QSGNode *oldNode)
@@ -39,13 +42,13 @@ QSGNode *PaintedImage::updateNode(QQuickItem &item, QSGNode *oldNode)
         delete node;
         return nullptr;
     }
-    const QImage image = m_picture.takeResult();
+    m_painting.waitForFinished();
     RaceDetector::takeOver();
     if (!node) {
         node = item.window()->createImageNode();
         node->setOwnsTexture(true);
     }
-    node->setTexture(item.window()->createTextureFromImage(image));
+    node->setTexture(item.window()->createTextureFromImage(std::exchange(*m_picture, {})));
     // Smooth when scaled or turned, as the item asks.
     node->setFiltering(item.smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setRect(m_rect);

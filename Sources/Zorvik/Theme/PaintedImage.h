@@ -5,6 +5,7 @@
 #include <QRectF>
 
 #include <functional>
+#include <memory>
 
 class QQuickItem;
 class QSGNode;
@@ -25,7 +26,8 @@ public:
     [[nodiscard]] QSGNode *updateNode(QQuickItem &item, QSGNode *oldNode);
 
 private:
-    QFuture<QImage> m_picture;
+    QFuture<void> m_painting;
+    std::shared_ptr<QImage> m_picture; ///< Written by the painting alone, until it has finished.
     bool m_isOnItsWay = false;
     QRectF m_rect;
 };
