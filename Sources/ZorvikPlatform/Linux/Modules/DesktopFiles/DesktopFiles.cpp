@@ -1,21 +1,10 @@
 #include "ZorvikPlatform/Linux/DesktopFiles.h"
+#include "ZorvikPlatform/Linux/KeptByTheLibrary.h"
 #include "ZorvikPlatform/Linux/Module.h"
 
 #include <gio/gio.h>
 
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
-
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-/// GIO 2.74 leaks the text of the Trash entry when the move fails. A suppression cannot single that out: GLib keeps no
-/// frame pointers, so the recorded stack ends at its allocator, and our own leaks of GLib's memory would be hidden too.
-using KeptByTheLibrary = __lsan::ScopedDisabler;
-#else
-struct KeptByTheLibrary {};
-#endif
 
 class GioFiles final : public DesktopFiles {
 public:
@@ -25,6 +14,7 @@ public:
         g_autoptr(GFile) file = g_vfs_get_file_for_path(g_vfs_get_local(), path.c_str());
         g_autoptr(GError) error = nullptr;
         const bool isMoved = [&] {
+            // GIO 2.74 leaks the text of the Trash entry when the move fails.
             [[maybe_unused]] const KeptByTheLibrary kept;
             return g_file_trash(file, nullptr, &error);
         }();

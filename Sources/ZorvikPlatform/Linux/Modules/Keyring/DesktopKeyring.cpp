@@ -1,22 +1,11 @@
 #include "ZorvikPlatform/Keyring.h"
+#include "ZorvikPlatform/Linux/KeptByTheLibrary.h"
 #include "ZorvikPlatform/Linux/Module.h"
 #include "ZorvikPlatform/Linux/ServiceCall.h"
 
 #include <libsecret/secret.h>
 
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
-
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-/// GIO keeps a few bytes of every proxy that the Secret Service's library makes, for good. The leak checker cannot tell
-/// them from ours, since GLib keeps no frame pointers, so it looks away for as long as a request lasts, on its thread.
-using KeptByTheLibrary = __lsan::ScopedDisabler;
-#else
-struct KeptByTheLibrary {};
-#endif
 
 /// One dealing with the Secret Service about one item. It has a connection of its own, as the service may have been
 /// started, or started again, since the last.
@@ -91,7 +80,8 @@ private:
         return std::unexpected(isLocked ? Keyring::Error::Locked : Keyring::Error::Refused);
     }
 
-    /// First, so that it outlasts everything that the library hands over.
+    /// GIO keeps a few bytes of every proxy that the Secret Service's library makes, for good. First, so that it
+    /// outlasts everything that the library hands over.
     [[no_unique_address, maybe_unused]] KeptByTheLibrary m_kept;
     Deadline m_deadline{std::chrono::seconds(120)};
     QString m_label;
