@@ -1,5 +1,4 @@
 #include "Zorvik/Shell/AppDelegate.h"
-#include "Zorvik/Shell/AppLanguage.h"
 #include "Zorvik/Shell/ZorvikApp.h"
 #include "ZorvikCore/Tasks/Background.h"
 #include "ZorvikPlatform/Instance.h"
@@ -11,9 +10,6 @@ int main(int argc, char *argv[])
     const auto instance = Instance::claim();
     if (!instance)
         return EXIT_SUCCESS;
-
-    AppLanguage::followSystemOnce();
-    L10n::setLanguage(AppLanguage::interfaceLanguage());
 
     AppDelegate delegate;
     QObject::connect(instance.get(), &Instance::reopened, &delegate, &AppDelegate::showWindow);

@@ -24,6 +24,12 @@ void bringForward(QWindow &window)
 
 } // namespace
 
+AppDelegate::Language::Language()
+{
+    AppLanguage::followSystemOnce();
+    L10n::setLanguage(AppLanguage::interfaceLanguage());
+}
+
 AppDelegate::AppDelegate()
     : m_views({"Shell/MainWindow.qml", "Home/HomeView.qml"})
     , m_content(m_navigation, m_maintenance, m_energy, m_network)

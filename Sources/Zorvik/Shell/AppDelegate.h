@@ -34,7 +34,13 @@ private:
     void applicationWillTerminate();
     void showStatusItem();
 
-    ViewEngine m_views; ///< First, so that the first views are read while the rest is made.
+    /// The interface language, which the models may speak from the start.
+    struct Language {
+        Language();
+    };
+
+    ViewEngine m_views;  ///< First, so that the first views are read while the rest is made.
+    Language m_language; ///< Next, before any model.
     MaintenanceModel m_maintenance;
     EnergyModel m_energy;
     MenuBarModel m_menuBar;
