@@ -2,6 +2,7 @@
 
 #include "ZorvikCore/Tasks/RaceDetector.h"
 
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -28,6 +29,20 @@ void PaintedImage::start(const QRectF &rect, std::function<QImage()> paint)
         return;
     m_painting = QtConcurrent::run(
         &painters(), RaceDetector::Handed([picture = m_picture, paint = std::move(paint)] { *picture = paint(); }));
+}
+
+void PaintedImage::start(const QRectF &rect, double devicePixelRatio, std::function<void(QPainter &)> paint)
+{
+    start(rect, [rect, devicePixelRatio, paint = std::move(paint)] {
+        QImage image((rect.size() * devicePixelRatio).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(devicePixelRatio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-rect.topLeft());
+        paint(painter);
+        return image;
+    });
 }
 
 QSGNode *PaintedImage::updateNode(QQuickItem &item, QSGNode *oldNode)

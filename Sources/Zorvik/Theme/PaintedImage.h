@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
 class QQuickItem;
 class QSGNode;
 
@@ -20,6 +21,9 @@ public:
     /// Starts painting the picture that stands at `rect`, in the item's coordinates. One still on its way is dropped.
     /// An empty `rect` shows nothing, and is not painted.
     void start(const QRectF &rect, std::function<QImage()> paint);
+
+    /// The same, on a transparent, antialiased canvas at `devicePixelRatio`, whose units are the item's.
+    void start(const QRectF &rect, double devicePixelRatio, std::function<void(QPainter &)> paint);
 
     /// With the item's old node: shows the last picture started, once it is finished. An item that lost its node with
     /// no picture on the way is polished again.

@@ -136,17 +136,7 @@ void Surface::updatePolish()
     const Look look = this->look();
     const int margin = look.reach();
     const QRectF rect(-margin, -margin, std::ceil(width()) + 2 * margin, std::ceil(height()) + 2 * margin);
-    const double density = window()->effectiveDevicePixelRatio();
-    m_picture.start(rect, [look, rect, density] {
-        QImage image((rect.size() * density).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(density);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(-rect.topLeft());
-        look.paint(painter);
-        return image;
-    });
+    m_picture.start(rect, window()->effectiveDevicePixelRatio(), [look](QPainter &painter) { look.paint(painter); });
     update();
 }
 
