@@ -2,10 +2,12 @@
 
 #include "Zorvik/MenuBar/RunnerStatusItem.h"
 #include "Zorvik/Shell/AppLanguage.h"
+#include "Zorvik/Theme/Typefaces.h"
 #include "ZorvikCore/Cleaning/DeletionLog.h"
 #include "ZorvikCore/Cleaning/RecoveryHistory.h"
 #include "ZorvikPlatform/Instance.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -54,6 +56,10 @@ void AppDelegate::applicationDidFinishLaunching()
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &AppDelegate::applicationWillTerminate);
     connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &AppDelegate::applicationWillTerminate);
 
+    // The engine is still reading the first views. Meanwhile, what the window would otherwise wait for as it is made:
+    // its faces, and the accessibility bus, which asking whether anything listens connects to.
+    Typefaces::find(Typefaces::firstScreen());
+    std::ignore = QAccessible::isActive();
     showWindow();
 
     // The tray waits for the first frame, which a window that starts minimised never draws.

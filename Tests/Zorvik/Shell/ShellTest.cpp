@@ -1,8 +1,13 @@
 #include "../Stage.h"
 #include "Support/Testing.h"
 #include "Zorvik/Help/HelpModel.h"
+#include "Zorvik/Shell/AppDelegate.h"
 #include "Zorvik/Shell/AppLanguage.h"
 #include "Zorvik/Shell/PermissionsModel.h"
+#include "Zorvik/Theme/Typefaces.h"
+
+#include <QQuickItem>
+#include <QRawFont>
 
 TEST(AppLanguage, AChoiceOutlivesTheOneTimeResetAndRelaunchesOnlyWhenItChanges)
 {
@@ -48,4 +53,60 @@ TEST(PermissionsModel, AFailedAuthorisationIsReportedUntilOneSucceeds)
     model.authorize(Home::folder("disk"));
     EXPECT_EQ(model.message(), "");
     EXPECT_THAT(PermissionsModel().authorized->folders(), ElementsAre(Home::path("disk")));
+}
+
+namespace {
+
+/// All that a window holds, shown or not.
+QList<QObject *> everything(QQuickWindow &window)
+{
+    QList<QObject *> objects{&window};
+    for (qsizetype at = 0; at < objects.size(); ++at) {
+        QObjectList next = objects[at]->children();
+        if (auto *item = qobject_cast<QQuickItem *>(objects[at]))
+            std::ranges::copy(item->childItems(), std::back_inserter(next));
+        for (QObject *object : next) {
+            if (!objects.contains(object))
+                objects.append(object);
+        }
+    }
+    return objects;
+}
+
+} // namespace
+
+TEST(Typefaces, TheMainWindowOpensOnlyInFacesLookedUpBeforehand)
+{
+    AppDelegate app;
+    Navigation navigation;
+    MaintenanceModel maintenance;
+    EnergyModel energy;
+    NetworkModel network;
+    ContentModel content(navigation, maintenance, energy, network);
+    ViewEngine views;
+    const auto shown = views.createWindow(
+        "Shell/MainWindow.qml", {{"app", QVariant::fromValue(&app)}, {"content", QVariant::fromValue(&content)}});
+    QQuickWindow &window = *shown;
+    window.show();
+    ASSERT_TRUE(eventually([&] {
+        return std::ranges::any_of(everything(window), [](QObject *object) {
+            return QByteArray(object->metaObject()->className()).startsWith("HomeView");
+        });
+    }));
+
+    // A face is the same when the same one is drawn from.
+    QList<QRawFont> faces;
+    for (const QFont &font : Typefaces::firstScreen())
+        faces.append(QRawFont::fromFont(font));
+    QStringList missing;
+    for (QObject *object : everything(window)) {
+        // Every text that is made looks its face up, whether it shows or not.
+        if (!object->inherits("QQuickText"))
+            continue;
+        const auto font = object->property("font").value<QFont>();
+        if (!faces.contains(QRawFont::fromFont(font)))
+            missing.append(QString("%1 %2 px, weight %3").arg(font.family()).arg(font.pixelSize()).arg(font.weight()));
+    }
+    missing.removeDuplicates();
+    EXPECT_THAT(missing, IsEmpty());
 }
