@@ -71,11 +71,22 @@ AppBackground::AppBackground(QQuickItem *parent)
 void AppBackground::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    if (newGeometry.size() == oldGeometry.size())
+        return;
+    // The largest picture of a frame, whose size is known long before the frame: it is started at once rather than
+    // when the item is polished, unless it is not yet in a window.
+    if (window())
+        paint();
+    else
         polish();
 }
 
 void AppBackground::updatePolish()
+{
+    paint();
+}
+
+void AppBackground::paint()
 {
     m_picture.start(boundingRect(), [size = size(), density = window()->effectiveDevicePixelRatio()] {
         return backdrop(size, density);

@@ -19,5 +19,7 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
 
 private:
+    void paint();
+
     PaintedImage m_picture;
 };
