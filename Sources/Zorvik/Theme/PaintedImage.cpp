@@ -22,27 +22,48 @@ QThreadPool &painters()
 
 void PaintedImage::start(const QRectF &rect, std::function<QImage()> paint)
 {
-    m_rect = rect;
-    m_isOnItsWay = true;
-    m_picture = std::make_shared<QImage>();
-    if (rect.isEmpty())
+    if (!begin(rect))
         return;
-    m_painting = QtConcurrent::run(
-        &painters(), RaceDetector::Handed([picture = m_picture, paint = std::move(paint)] { *picture = paint(); }));
+    m_painting.append(QtConcurrent::run(
+        &painters(), RaceDetector::Handed([picture = m_picture, paint = std::move(paint)] { *picture = paint(); })));
 }
 
 void PaintedImage::start(const QRectF &rect, double devicePixelRatio, std::function<void(QPainter &)> paint)
 {
-    start(rect, [rect, devicePixelRatio, paint = std::move(paint)] {
-        QImage image((rect.size() * devicePixelRatio).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(devicePixelRatio);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(-rect.topLeft());
-        paint(painter);
-        return image;
-    });
+    if (!begin(rect))
+        return;
+    QImage &canvas = *m_picture;
+    canvas = QImage((rect.size() * devicePixelRatio).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(devicePixelRatio);
+    // Each band paints the whole picture, clipped to its rows of the one canvas.
+    constexpr qsizetype pixelsInABand = 64 * 1024;
+    const auto bands = std::clamp<qsizetype>(qsizetype(canvas.width()) * canvas.height() / pixelsInABand, 1,
+                                             painters().maxThreadCount());
+    const qsizetype rows = (canvas.height() + bands - 1) / bands;
+    const auto painting = std::make_shared<const std::function<void(QPainter &)>>(std::move(paint));
+    for (qsizetype top = 0; top < canvas.height(); top += rows) {
+        m_painting.append(QtConcurrent::run(
+            &painters(),
+            RaceDetector::Handed([=, picture = m_picture, pixels = canvas.scanLine(int(top)), width = canvas.width(),
+                                  height = int(std::min(rows, canvas.height() - top)), stride = canvas.bytesPerLine()] {
+                QImage band(pixels, width, height, stride, QImage::Format_ARGB32_Premultiplied);
+                band.setDevicePixelRatio(devicePixelRatio);
+                band.fill(Qt::transparent);
+                QPainter painter(&band);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.translate(-rect.topLeft() - QPointF(0, double(top) / devicePixelRatio));
+                (*painting)(painter);
+            })));
+    }
+}
+
+bool PaintedImage::begin(const QRectF &rect)
+{
+    m_rect = rect;
+    m_isOnItsWay = true;
+    m_picture = std::make_shared<QImage>();
+    m_painting.clear();
+    return !rect.isEmpty();
 }
 
 QSGNode *PaintedImage::updateNode(QQuickItem &item, QSGNode *oldNode)
@@ -57,7 +78,8 @@ QSGNode *PaintedImage::updateNode(QQuickItem &item, QSGNode *oldNode)
         delete node;
         return nullptr;
     }
-    m_painting.waitForFinished();
+    for (QFuture<void> &band : m_painting)
+        band.waitForFinished();
     RaceDetector::takeOver();
     if (!node) {
         node = item.window()->createImageNode();

@@ -2,6 +2,7 @@
 
 #include <QFuture>
 #include <QImage>
+#include <QList>
 #include <QRectF>
 
 #include <functional>
@@ -15,14 +16,16 @@ class QSGNode;
 /// frame are painted side by side while the rest of the frame is prepared. The frame waits only for what is not
 /// finished by the time it is drawn.
 ///
-/// The item starts a picture when it is polished, and shows it from updatePaintNode().
+/// The item starts a picture when it is polished, or as soon as it knows what to paint, and shows it from
+/// updatePaintNode().
 class PaintedImage {
 public:
     /// Starts painting the picture that stands at `rect`, in the item's coordinates. One still on its way is dropped.
     /// An empty `rect` shows nothing, and is not painted.
     void start(const QRectF &rect, std::function<QImage()> paint);
 
-    /// The same, on a transparent, antialiased canvas at `devicePixelRatio`, whose units are the item's.
+    /// The same, on a transparent, antialiased canvas at `devicePixelRatio`, whose units are the item's. A large one
+    /// is painted in bands side by side, each clipped to its rows.
     void start(const QRectF &rect, double devicePixelRatio, std::function<void(QPainter &)> paint);
 
     /// With the item's old node: shows the last picture started, once it is finished. An item that lost its node with
@@ -30,7 +33,10 @@ public:
     [[nodiscard]] QSGNode *updateNode(QQuickItem &item, QSGNode *oldNode);
 
 private:
-    QFuture<void> m_painting;
+    /// Drops what is on its way. False for an empty `rect`, which is not painted.
+    bool begin(const QRectF &rect);
+
+    QList<QFuture<void>> m_painting;
     std::shared_ptr<QImage> m_picture; ///< Written by the painting alone, until it has finished.
     bool m_isOnItsWay = false;
     QRectF m_rect;

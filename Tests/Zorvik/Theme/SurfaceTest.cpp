@@ -1,7 +1,9 @@
 #include "Zorvik/Theme/Surface.h"
+#include "Zorvik/Theme/PaintedImage.h"
 
 #include "Support/Testing.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -11,6 +13,38 @@ QRgb shade(int i)
 {
     return QColor::fromHsv(40 * i, 255, 255).rgb();
 }
+
+/// Curves, edges and a gradient that cross the picture from top to bottom.
+void paintCurves(QPainter &painter)
+{
+    QRadialGradient light(QPointF(150, 260), 240);
+    light.setStops({{0, QColor(40, 200, 255, 230)}, {1, QColor(120, 0, 255, 40)}});
+    painter.setBrush(light);
+    painter.setPen(QPen(QColor(255, 255, 255, 180), 1.5));
+    painter.drawEllipse(QRectF(10.5, 7.25, 370, 480));
+    painter.rotate(21);
+    painter.drawRoundedRect(QRectF(130, -40, 60, 520), 17, 17);
+}
+
+class Curves : public QQuickItem {
+public:
+    using QQuickItem::QQuickItem;
+
+protected:
+    void updatePolish() override
+    {
+        m_picture.start(boundingRect(), window()->effectiveDevicePixelRatio(), paintCurves);
+        update();
+    }
+
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override
+    {
+        return m_picture.updateNode(*this, oldNode);
+    }
+
+private:
+    PaintedImage m_picture;
+};
 
 } // namespace
 
@@ -50,4 +84,29 @@ TEST(Surface, EachFrameShowsEverySurfaceAsItIsThen)
     EXPECT_EQ(frame.pixel(330, 65), shade(4));
     EXPECT_EQ(frame.pixel(360, 65), qRgb(0, 0, 0));
     EXPECT_EQ(frame.pixel(425, 65), shade(5));
+}
+
+TEST(PaintedImage, APicturePaintedInBandsIsThePicturePaintedWhole)
+{
+    QQuickWindow window;
+    window.setColor(Qt::black);
+    window.resize(400, 500);
+    Curves curves(window.contentItem());
+    curves.setFlag(QQuickItem::ItemHasContents);
+    curves.setSize(window.size());
+    curves.polish();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QImage whole(window.size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    {
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintCurves(painter);
+    }
+    QImage expected(window.size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter(&expected).drawImage(0, 0, whole);
+    EXPECT_EQ(window.grabWindow().convertToFormat(QImage::Format_RGB32), expected);
 }
