@@ -73,9 +73,9 @@ void AppBackground::geometryChange(const QRectF &newGeometry, const QRectF &oldG
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() == oldGeometry.size())
         return;
-    // The largest picture of a frame, whose size is known long before the frame: it is started at once rather than
-    // when the item is polished, unless it is not yet in a window.
-    if (window())
+    // The first picture, the largest of the first frame, is started as soon as there is a size to paint, long before
+    // that frame. Later ones wait for the item to be polished, once for all the changes of a frame.
+    if (window() && !m_hasPicture)
         paint();
     else
         polish();
@@ -91,6 +91,7 @@ void AppBackground::paint()
     m_picture.start(boundingRect(), [size = size(), density = window()->effectiveDevicePixelRatio()] {
         return backdrop(size, density);
     });
+    m_hasPicture = !boundingRect().isEmpty();
     update();
 }
 

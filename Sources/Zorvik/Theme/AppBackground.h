@@ -22,4 +22,5 @@ private:
     void paint();
 
     PaintedImage m_picture;
+    bool m_hasPicture = false;
 };
