@@ -25,7 +25,7 @@ public:
     void start(const QRectF &rect, std::function<QImage()> paint);
 
     /// The same, on a transparent, antialiased canvas at `devicePixelRatio`, whose units are the item's. A large one
-    /// is painted in bands side by side, each clipped to its rows.
+    /// is painted in bands side by side, each clipped to its rows, so `paint` may run on several threads at once.
     void start(const QRectF &rect, double devicePixelRatio, std::function<void(QPainter &)> paint);
 
     /// With the item's old node: shows the last picture started, once it is finished. An item that lost its node with
