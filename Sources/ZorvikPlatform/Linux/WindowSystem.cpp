@@ -2,6 +2,7 @@
 
 #include "ZorvikPlatform/Linux/Module.h"
 #include "ZorvikPlatform/Linux/XExtensions.h"
+#include "ZorvikPlatform/Linux/XcbReply.h"
 
 #include <QList>
 
@@ -14,12 +15,6 @@ const XExtensions *extensions()
 {
     static const auto *const loaded = Module::load<XExtensions>("XExtensions");
     return loaded;
-}
-
-template <typename Reply>
-auto owned(Reply *reply)
-{
-    return std::unique_ptr<Reply, decltype(&std::free)>(reply, std::free);
 }
 
 } // namespace
@@ -76,7 +71,7 @@ void WindowSystem::close(const Window &window) const
                                              XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                                              reinterpret_cast<const char *>(&request));
     // The server drops what it has not yet read from a connection that ends.
-    owned(xcb_request_check(m_connection.get(), sent));
+    Xcb::owned(xcb_request_check(m_connection.get(), sent));
 }
 
 std::optional<std::chrono::milliseconds> WindowSystem::idleTime() const
@@ -89,7 +84,7 @@ std::optional<std::chrono::milliseconds> WindowSystem::idleTime() const
 quint32 WindowSystem::atom(std::string_view name) const
 {
     const auto asked = xcb_intern_atom(m_connection.get(), false, quint16(name.size()), name.data());
-    const auto reply = owned(xcb_intern_atom_reply(m_connection.get(), asked, nullptr));
+    const auto reply = Xcb::owned(xcb_intern_atom_reply(m_connection.get(), asked, nullptr));
     return reply ? reply->atom : XCB_NONE;
 }
 
@@ -97,7 +92,7 @@ QByteArray WindowSystem::property(quint32 window, quint32 name) const
 {
     constexpr quint32 mostWords = 16384;
     const auto asked = xcb_get_property(m_connection.get(), false, window, name, XCB_ATOM_ANY, 0, mostWords);
-    const auto reply = owned(xcb_get_property_reply(m_connection.get(), asked, nullptr));
+    const auto reply = Xcb::owned(xcb_get_property_reply(m_connection.get(), asked, nullptr));
     if (!reply)
         return {};
     return {static_cast<const char *>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get())};
