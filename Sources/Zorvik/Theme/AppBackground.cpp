@@ -75,7 +75,7 @@ void AppBackground::geometryChange(const QRectF &newGeometry, const QRectF &oldG
         return;
     // The first picture, the largest of the first frame, is started as soon as there is a size to paint, long before
     // that frame. Later ones wait for the item to be polished, once for all the changes of a frame.
-    if (window() && !m_hasPicture)
+    if (window() && m_picture.isEmpty())
         paint();
     else
         polish();
@@ -91,7 +91,6 @@ void AppBackground::paint()
     m_picture.start(boundingRect(), [size = size(), density = window()->effectiveDevicePixelRatio()] {
         return backdrop(size, density);
     });
-    m_hasPicture = !boundingRect().isEmpty();
     update();
 }
 

@@ -22,5 +22,4 @@ private:
     void paint();
 
     PaintedImage m_picture;
-    bool m_hasPicture = false;
 };

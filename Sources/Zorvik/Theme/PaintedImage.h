@@ -28,6 +28,9 @@ public:
     /// is painted in bands side by side, each clipped to its rows, so `paint` may run on several threads at once.
     void start(const QRectF &rect, double devicePixelRatio, std::function<void(QPainter &)> paint);
 
+    /// Whether the last picture started shows nothing: there was none, or its `rect` was empty.
+    [[nodiscard]] bool isEmpty() const { return m_rect.isEmpty(); }
+
     /// With the item's old node: shows the last picture started, once it is finished. An item that lost its node with
     /// no picture on the way is polished again.
     [[nodiscard]] QSGNode *updateNode(QQuickItem &item, QSGNode *oldNode);
