@@ -33,7 +33,7 @@ void Stage::press(const QString &name) const
     const bool isFound = eventually([&] {
         for (QAccessibleInterface *node : shown()) {
             if (node->text(QAccessible::Name) == name && node->object()->property("enabled").toBool()
-                && node->object()->inherits("QQuickAbstractButton"))
+                && (node->object()->inherits("AbstractButton") || node->object()->inherits("QQuickAbstractButton")))
                 control = node->actionInterface();
         }
         return control != nullptr;

@@ -23,10 +23,6 @@ Pressable {
     radius: Math.round(size / 4)
     hint: iconOnly ? text : ""
 
-    // Some desktops press the focused button on Return, which is too easily hit for something that removes.
-    Keys.onReturnPressed: event => event.accepted = destructive
-    Keys.onEnterPressed: event => event.accepted = destructive
-
     background: Rectangle {
         radius: root.radius
         color: root.prominent ? Qt.lighter(root.tint, root.brightness)

@@ -1,10 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zorvik
 
 // A translucent card whose edge glows under the pointer. Its items stand in a column.
-T.Control {
+Control {
     id: root
 
     property color accent: Neon.blue

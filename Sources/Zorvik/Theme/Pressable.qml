@@ -1,11 +1,10 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Templates as T
 import Zorvik
 
 // What everything that can be pressed shares: the keyboard, its focus ring, a hint and being pressed by a screen reader.
-T.AbstractButton {
+AbstractButton {
     id: root
 
     property string hint

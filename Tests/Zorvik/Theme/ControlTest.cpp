@@ -1,0 +1,160 @@
+#include "Support/Testing.h"
+#include "Zorvik/Support/ViewEngine.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+constexpr auto view = R"(
+import QtQuick
+import Zorvik
+
+Item {
+    property int clicks: 0
+    property int repeats: 0
+
+    Control {
+        objectName: "card"
+        x: 10; y: 10; width: 200; height: 120
+        padding: 10
+        leftPadding: 30
+        hoverEnabled: true
+        background: Rectangle { objectName: "background" }
+        contentItem: Item { objectName: "content"; implicitWidth: 50; implicitHeight: 20 }
+
+        AbstractButton {
+            objectName: "button"
+            x: 40; y: 40; width: 80; height: 40
+            hoverEnabled: true
+            onClicked: ++clicks
+        }
+    }
+
+    AbstractButton {
+        objectName: "repeating"
+        x: 250; y: 10; width: 60; height: 40
+        autoRepeat: true
+        onClicked: ++repeats
+    }
+
+}
+)";
+
+/// The view in a window of its own.
+class Shown {
+public:
+    Shown()
+        : m_window(m_engine.createWindow("Theme/AppWindow.qml", {{"width", 400}, {"height", 300}, {"visible", true}}))
+    {
+        QQmlComponent component(&m_engine);
+        component.setData(view, QUrl::fromLocalFile("Controls.qml"));
+        m_view.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!m_view)
+            ADD_FAILURE() << component.errorString().toStdString();
+        m_view->setParentItem(m_window->contentItem());
+        std::ignore = QTest::qWaitForWindowExposed(m_window.get());
+    }
+
+    [[nodiscard]] QQuickWindow *window() const { return m_window.get(); }
+    [[nodiscard]] QQuickItem &item(const char *name) const { return *m_view->findChild<QQuickItem *>(name); }
+    [[nodiscard]] int count(const char *what) const { return m_view->property(what).toInt(); }
+
+    /// The window's point at the middle of the item.
+    [[nodiscard]] QPoint middle(const char *name) const
+    {
+        const QQuickItem &shown = item(name);
+        return shown.mapToScene({shown.width() / 2, shown.height() / 2}).toPoint();
+    }
+
+private:
+    ViewEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<QQuickItem> m_view;
+};
+
+} // namespace
+
+TEST(Control, PaddingPlacesTheContentAndAButtonOnTheCardKeepsItLit)
+{
+    const Shown shown;
+    QQuickItem &card = shown.item("card");
+    const QQuickItem &content = shown.item("content");
+    const QQuickItem &background = shown.item("background");
+    EXPECT_EQ(QRectF(content.position(), content.size()), QRectF(30, 10, 160, 100));
+    EXPECT_EQ(QRectF(background.position(), background.size()), QRectF(0, 0, 200, 120));
+    EXPECT_LT(background.z(), 0);
+    EXPECT_EQ(card.property("implicitContentWidth"), 50);
+
+    // A side of its own beats the horizontal padding, which beats the padding.
+    card.setProperty("horizontalPadding", 4);
+    EXPECT_EQ(QRectF(content.position(), content.size()), QRectF(30, 10, 166, 100));
+    card.setProperty("padding", 0);
+    EXPECT_EQ(QRectF(content.position(), content.size()), QRectF(30, 0, 166, 120));
+
+    QTest::mouseMove(shown.window(), shown.middle("button"));
+    EXPECT_TRUE(eventually([&] { return shown.item("button").property("hovered").toBool(); }));
+    EXPECT_TRUE(card.property("hovered").toBool());
+    QTest::mouseMove(shown.window(), {390, 290});
+    EXPECT_TRUE(eventually([&] { return !card.property("hovered").toBool(); }));
+    EXPECT_FALSE(shown.item("button").property("hovered").toBool());
+}
+
+TEST(AbstractButton, ItClicksWhenLetGoOverItOrOnSpaceButNeverOnReturn)
+{
+    const Shown shown;
+    QQuickItem &button = shown.item("button");
+    const QPoint middle = shown.middle("button");
+
+    QTest::mouseClick(shown.window(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(shown.count("clicks"), 1);
+    // Clicked, it takes the focus, but shows no ring.
+    EXPECT_TRUE(button.hasActiveFocus());
+    EXPECT_FALSE(button.property("visualFocus").toBool());
+
+    // Dragged off before it is let go, it does not click.
+    QTest::mousePress(shown.window(), Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(button.property("pressed").toBool());
+    QTest::mouseMove(shown.window(), middle + QPoint(200, 0));
+    EXPECT_FALSE(button.property("pressed").toBool());
+    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, middle + QPoint(200, 0));
+    EXPECT_EQ(shown.count("clicks"), 1);
+
+    // Tabbed to, it shows its ring.
+    shown.item("repeating").forceActiveFocus(Qt::TabFocusReason);
+    button.forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(button.property("visualFocus").toBool());
+    QTest::keyPress(shown.window(), Qt::Key_Space);
+    EXPECT_TRUE(button.property("down").toBool());
+    EXPECT_EQ(shown.count("clicks"), 1);
+    QTest::keyRelease(shown.window(), Qt::Key_Space);
+    EXPECT_EQ(shown.count("clicks"), 2);
+    QTest::keyClick(shown.window(), Qt::Key_Return);
+    QTest::keyClick(shown.window(), Qt::Key_Enter);
+    EXPECT_EQ(shown.count("clicks"), 2);
+
+    // Losing the focus while Space is down lets it go without a click.
+    QTest::keyPress(shown.window(), Qt::Key_Space);
+    shown.item("repeating").forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(button.property("pressed").toBool());
+    EXPECT_FALSE(button.property("visualFocus").toBool());
+    QTest::keyRelease(shown.window(), Qt::Key_Space);
+    EXPECT_EQ(shown.count("clicks"), 2);
+}
+
+TEST(AbstractButton, HeldDownItClicksAgainAndAgainAndLettingGoAddsNone)
+{
+    const Shown shown;
+    const QPoint middle = shown.middle("repeating");
+
+    QTest::mouseClick(shown.window(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(shown.count("repeats"), 1);
+
+    QTest::mousePress(shown.window(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(shown.count("repeats"), 1);
+    ASSERT_TRUE(eventually([&] { return shown.count("repeats") >= 4; }));
+    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, middle);
+    const int held = shown.count("repeats");
+    QTest::qWait(250);
+    EXPECT_EQ(shown.count("repeats"), held);
+}
