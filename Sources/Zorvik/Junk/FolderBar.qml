@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zorvik
 
 // The chosen folders as chips, and the ways to add one. The screen's model follows ChosenFolders' `changed`.
@@ -16,7 +15,11 @@ Scroller {
     Layout.bottomMargin: -8
     implicitHeight: 30 + 8
     contentWidth: row.width
-    T.ScrollBar.horizontal: ScrollBar {}
+
+    ScrollBar {
+        view: root
+        orientation: Qt.Horizontal
+    }
 
     Row {
         id: row

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zorvik
 
 // The cards of one group side by side. Only those near the visible part exist.
@@ -42,7 +41,6 @@ Item {
         currentIndex: -1
         keyNavigationEnabled: false
         model: cards.rows
-        T.ScrollBar.horizontal: ScrollBar {}
         Accessible.role: Accessible.List
 
         delegate: PhotoCard {
@@ -54,6 +52,11 @@ Item {
         Scrolling {
             view: view
             acceptedModifiers: root.takesWheel ? Qt.KeyboardModifierMask : Qt.ShiftModifier
+        }
+
+        ScrollBar {
+            view: view
+            orientation: Qt.Horizontal
         }
     }
 }

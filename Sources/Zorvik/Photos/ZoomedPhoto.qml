@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zorvik
 
 // A photo that fits the area at a factor of 1, and scrolls beyond that.
@@ -26,8 +25,6 @@ Scroller {
     }
 
     activeFocusOnTab: true
-    T.ScrollBar.horizontal: ScrollBar { background: Rectangle { color: Theme.raised } }
-    T.ScrollBar.vertical: ScrollBar { background: Rectangle { color: Theme.raised } }
     onFactorChanged: resize()
     onWidthChanged: resize()
     onHeightChanged: resize()
@@ -35,6 +32,17 @@ Scroller {
     Keys.onRightPressed: pan(1, 0)
     Keys.onUpPressed: pan(0, -1)
     Keys.onDownPressed: pan(0, 1)
+
+    ScrollBar {
+        view: root
+        orientation: Qt.Horizontal
+        background: Rectangle { color: Theme.raised }
+    }
+
+    ScrollBar {
+        view: root
+        background: Rectangle { color: Theme.raised }
+    }
 
     PhotoPreview {
         id: preview

@@ -30,12 +30,17 @@ T.Menu {
     }
 
     contentItem: ListView {
+        id: list
+
         implicitHeight: contentHeight
         model: root.contentModel
         currentIndex: root.currentIndex
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        T.ScrollBar.vertical: ScrollBar {}
+
+        ScrollBar {
+            view: list
+        }
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zorvik
 
 // A virtual list of ListRow. The arrows go from row to row; Tab goes through one row's controls and then leaves.
@@ -48,7 +47,6 @@ Item {
         cacheBuffer: 0
         currentIndex: -1
         keyNavigationEnabled: false
-        T.ScrollBar.vertical: ScrollBar {}
         Accessible.role: Accessible.List
         section.property: root.groupRole
 
@@ -76,6 +74,10 @@ Item {
         Scrolling {
             id: scrolling
 
+            view: view
+        }
+
+        ScrollBar {
             view: view
         }
     }

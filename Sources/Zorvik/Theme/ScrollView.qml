@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zorvik
 
 // A column of items that scrolls. On a Page it reaches over the margins, so that glows are not cut off.
@@ -22,13 +21,16 @@ Scroller {
     Layout.topMargin: -column.y + padding
     contentHeight: column.y + column.height + padding + bleed
     activeFocusOnTab: activeFocus || contentHeight > height
-    T.ScrollBar.vertical: ScrollBar {}
     Keys.onUpPressed: scrolling.scrollBy(-60)
     Keys.onDownPressed: scrolling.scrollBy(60)
     Keys.onPressed: event => {
         event.accepted = event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown;
         if (event.accepted)
             scrolling.scrollBy(event.key === Qt.Key_PageUp ? -height : height);
+    }
+
+    ScrollBar {
+        view: root
     }
 
     ColumnLayout {

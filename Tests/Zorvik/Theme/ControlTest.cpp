@@ -38,6 +38,15 @@ Item {
         onClicked: ++repeats
     }
 
+    Flickable {
+        id: list
+
+        objectName: "list"
+        x: 10; y: 150; width: 200; height: 100
+        contentHeight: 1000
+
+        ScrollBar { objectName: "bar"; view: list }
+    }
 }
 )";
 
@@ -157,4 +166,32 @@ TEST(AbstractButton, HeldDownItClicksAgainAndAgainAndLettingGoAddsNone)
     const int held = shown.count("repeats");
     QTest::qWait(250);
     EXPECT_EQ(shown.count("repeats"), held);
+}
+
+TEST(ScrollBar, DraggingTheThumbOrClickingBesideItScrollsTheView)
+{
+    const Shown shown;
+    QQuickItem &list = shown.item("list");
+    const QQuickItem &bar = shown.item("bar");
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.parentItem(), &list); // rather than the content, which scrolls
+    const auto contentY = [&] { return list.property("contentY").toDouble(); };
+
+    // The thumb is a tenth of the track of 96 px, as a tenth of the content is shown, and at the top.
+    const QPoint thumb = bar.mapToScene({bar.width() / 2, 2 + 4}).toPoint();
+    QTest::mousePress(shown.window(), Qt::LeftButton, {}, thumb);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(shown.window(), thumb + QPoint(0, 10 * step));
+    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, thumb + QPoint(0, 40));
+    // 40 px of the 86.4 that the thumb can travel, of the 900 that the content can.
+    EXPECT_EQ(contentY(), std::round(40 / 86.4 * 900));
+
+    const double dragged = contentY();
+    QTest::mouseClick(shown.window(), Qt::LeftButton, {}, bar.mapToScene({bar.width() / 2, 95}).toPoint());
+    EXPECT_EQ(contentY(), dragged + 100);
+    QTest::mouseClick(shown.window(), Qt::LeftButton, {}, bar.mapToScene({bar.width() / 2, 3}).toPoint());
+    EXPECT_EQ(contentY(), dragged);
+
+    list.setProperty("contentHeight", 100);
+    EXPECT_FALSE(bar.isVisible());
 }
