@@ -7,6 +7,18 @@ T.Menu {
 
     property real minimumWidth: 120
 
+    // Left or right, from a menu in a menu bar.
+    signal stepped(int by)
+
+    // As a menu bar's menu: under its title, which it leaves open to a click that closes it.
+    function popUnder(title: Item) {
+        parent = title;
+        x = 0;
+        y = title.height + 2;
+        closePolicy = T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent;
+        open();
+    }
+
     function fitItems() {
         let widest = 0;
         for (let i = 0; i < count; ++i)
@@ -38,6 +50,9 @@ T.Menu {
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        focus: true
+        Keys.onLeftPressed: root.stepped(-1)
+        Keys.onRightPressed: root.stepped(1)
 
         ScrollBar {
             view: list

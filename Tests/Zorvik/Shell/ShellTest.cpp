@@ -8,6 +8,7 @@
 
 #include <QQuickItem>
 #include <QRawFont>
+#include <QTest>
 
 TEST(AppLanguage, AChoiceOutlivesTheOneTimeResetAndRelaunchesOnlyWhenItChanges)
 {
@@ -109,4 +110,36 @@ TEST(Typefaces, TheMainWindowOpensOnlyInFacesLookedUpBeforehand)
     }
     missing.removeDuplicates();
     EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST(MainMenuBar, EachTitleOpensItsMenuWhichTheArrowsAndTheTitleChangeAndClose)
+{
+    AppDelegate app;
+    Navigation navigation;
+    const Stage stage("Shell/MainMenuBar.qml",
+                      {{"app", QVariant::fromValue(&app)}, {"navigation", QVariant::fromValue(&navigation)}});
+    const auto isShown = [&](const QString &name) { return stage.texts().contains(name); };
+    EXPECT_FALSE(isShown("Estado del equipo"));
+    stage.window().requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stage.window()));
+
+    stage.press("Ir");
+    EXPECT_TRUE(stage.shows("Estado del equipo"));
+    QTest::keyClick(&stage.window(), Qt::Key_Right);
+    EXPECT_TRUE(stage.shows("Ayuda de Zorvik"));
+    EXPECT_FALSE(isShown("Estado del equipo"));
+    QTest::keyClick(&stage.window(), Qt::Key_Right);
+    EXPECT_TRUE(stage.shows("Salir de Zorvik"));
+    EXPECT_FALSE(isShown("Ayuda de Zorvik"));
+
+    // Its own title closes it, and opens it again.
+    stage.press("Zorvik");
+    EXPECT_TRUE(eventually([&] { return !isShown("Salir de Zorvik"); }));
+    stage.press("Zorvik");
+    EXPECT_TRUE(stage.shows("Salir de Zorvik"));
+
+    stage.press("Ir");
+    stage.press("Estado del equipo");
+    EXPECT_EQ(navigation.selection(), Section::Status);
+    EXPECT_TRUE(eventually([&] { return !isShown("Estado del equipo"); }));
 }
