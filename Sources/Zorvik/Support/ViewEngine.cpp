@@ -9,16 +9,22 @@
 ViewEngine::ViewEngine(const QStringList &firstViews)
 {
     addImportPath("qrc:/");
-    for (const QString &file : firstViews)
+    preload(firstViews);
+}
+
+void ViewEngine::preload(const QStringList &files)
+{
+    for (const QString &file : files)
         m_preloaded.push_back(
             std::make_unique<QQmlComponent>(this, QUrl("qrc:/Zorvik/" + file), QQmlComponent::Asynchronous));
 }
 
 void ViewEngine::loadModules()
 {
-    // Those whose types Qt does not link into the program. Their qmldir files name their plugins.
+    // Those that the first window imports and whose types Qt does not link into the program. Their qmldir files name
+    // their plugins.
     const QDir imports(QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
-    for (const char *module : {"QtQuick/Templates", "QtQuick/Layouts", "QtQml/WorkerScript"}) {
+    for (const char *module : {"QtQuick/Layouts", "QtQml/WorkerScript"}) {
         QFile qmldir(imports.filePath(QString(module) + "/qmldir"));
         if (!qmldir.open(QIODevice::ReadOnly | QIODevice::Text))
             continue;

@@ -10,12 +10,13 @@
 /// Makes Zorvik's views. It must outlive them.
 class ViewEngine : public QQmlEngine {
 public:
-    /// Starts reading the views that will be wanted first on the engine's loader thread, so that they are ready by
-    /// the time they are created.
     explicit ViewEngine(const QStringList &firstViews = {});
 
-    /// Loads the plugins of the Qt modules that the views import, with their libraries, as the engine would when it
-    /// first reads a view. Any thread.
+    /// Starts reading views on the engine's loader thread, so that they are ready by the time they are created.
+    void preload(const QStringList &files);
+
+    /// Loads the plugins of the Qt modules that the first window imports, with their libraries, as the engine would
+    /// when it first reads a view. Any thread.
     static void loadModules();
 
     /// `file` is relative to Sources/Zorvik. The views are part of the program, so one that does not load is fatal.

@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zorvik
 
-T.ApplicationWindow {
+Window {
     id: root
 
     // False while the window is closed or minimised. Being covered by other windows does not count.

@@ -1,41 +1,18 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
-import QtQuick.Templates as T
-import Zorvik
 
-// A tooltip for an item, made only when it is wanted.
-When {
+// A tooltip for an item, read and made only when it is wanted.
+Loader {
     id: root
 
     required property Item target
     property string text
     property bool isShown: false
+    readonly property bool isWanted: isShown && text !== ""
 
-    active: isShown && text !== ""
-
-    T.ToolTip {
-        parent: root.target
-        x: Math.round(((parent?.width ?? 0) - width) / 2)
-        y: (parent?.height ?? 0) + 6
-        implicitWidth: Math.min(Math.ceil(implicitContentWidth) + leftPadding + rightPadding, 360)
-        implicitHeight: implicitContentHeight + topPadding + bottomPadding
-        margins: 6
-        horizontalPadding: 9
-        verticalPadding: 5
-        delay: 600
-        closePolicy: T.Popup.NoAutoClose
-        Component.onCompleted: open()
-
-        background: Rectangle {
-            radius: 6
-            color: Theme.raised
-            border.color: Theme.edge
-        }
-
-        contentItem: Paragraph {
-            text: root.text
-            font.pixelSize: Theme.callout
-        }
+    visible: false
+    onIsWantedChanged: setSource(isWanted ? Qt.resolvedUrl("HintBubble.qml") : "", { target, text })
+    onTextChanged: {
+        if (item)
+            item.text = text;
     }
 }
