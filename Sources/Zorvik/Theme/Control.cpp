@@ -22,36 +22,6 @@ void Control::setSidePadding(std::optional<double> &side, double padding)
     Q_EMIT paddingChanged();
 }
 
-void Control::setHorizontalPadding(double padding)
-{
-    setSidePadding(m_horizontalPadding, padding);
-}
-
-void Control::setVerticalPadding(double padding)
-{
-    setSidePadding(m_verticalPadding, padding);
-}
-
-void Control::setTopPadding(double padding)
-{
-    setSidePadding(m_topPadding, padding);
-}
-
-void Control::setLeftPadding(double padding)
-{
-    setSidePadding(m_leftPadding, padding);
-}
-
-void Control::setRightPadding(double padding)
-{
-    setSidePadding(m_rightPadding, padding);
-}
-
-void Control::setBottomPadding(double padding)
-{
-    setSidePadding(m_bottomPadding, padding);
-}
-
 void Control::setBackground(QQuickItem *background)
 {
     if (m_background == background)

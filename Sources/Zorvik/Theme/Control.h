@@ -34,17 +34,17 @@ public:
     [[nodiscard]] double padding() const { return m_padding; }
     void setPadding(double padding);
     [[nodiscard]] double horizontalPadding() const { return m_horizontalPadding.value_or(m_padding); }
-    void setHorizontalPadding(double padding);
+    void setHorizontalPadding(double padding) { setSidePadding(m_horizontalPadding, padding); }
     [[nodiscard]] double verticalPadding() const { return m_verticalPadding.value_or(m_padding); }
-    void setVerticalPadding(double padding);
+    void setVerticalPadding(double padding) { setSidePadding(m_verticalPadding, padding); }
     [[nodiscard]] double topPadding() const { return m_topPadding.value_or(verticalPadding()); }
-    void setTopPadding(double padding);
+    void setTopPadding(double padding) { setSidePadding(m_topPadding, padding); }
     [[nodiscard]] double leftPadding() const { return m_leftPadding.value_or(horizontalPadding()); }
-    void setLeftPadding(double padding);
+    void setLeftPadding(double padding) { setSidePadding(m_leftPadding, padding); }
     [[nodiscard]] double rightPadding() const { return m_rightPadding.value_or(horizontalPadding()); }
-    void setRightPadding(double padding);
+    void setRightPadding(double padding) { setSidePadding(m_rightPadding, padding); }
     [[nodiscard]] double bottomPadding() const { return m_bottomPadding.value_or(verticalPadding()); }
-    void setBottomPadding(double padding);
+    void setBottomPadding(double padding) { setSidePadding(m_bottomPadding, padding); }
 
     [[nodiscard]] QQuickItem *background() const { return m_background; }
     void setBackground(QQuickItem *background);
