@@ -142,4 +142,12 @@ TEST(MainMenuBar, EachTitleOpensItsMenuWhichTheArrowsAndTheTitleChangeAndClose)
     stage.press("Estado del equipo");
     EXPECT_EQ(navigation.selection(), Section::Status);
     EXPECT_TRUE(eventually([&] { return !isShown("Estado del equipo"); }));
+
+    // By the keyboard alone, in a window too low for the whole menu, which then scrolls.
+    stage.window().resize(860, 400);
+    stage.press("Ir");
+    ASSERT_TRUE(stage.shows("Resumen"));
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+        QTest::keyClick(&stage.window(), key);
+    EXPECT_EQ(navigation.selection(), Section::Energy);
 }
