@@ -56,7 +56,7 @@ Scroller {
 
                     background: Rectangle {
                         radius: button.radius
-                        color: button.down ? Theme.edge : button.hovered ? Theme.hover : "transparent"
+                        color: button.pressed ? Theme.edge : button.hovered ? Theme.hover : "transparent"
                     }
 
                     contentItem: Label {

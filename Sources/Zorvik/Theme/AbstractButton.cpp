@@ -36,7 +36,7 @@ void AbstractButton::press()
 
 void AbstractButton::release(bool clicks)
 {
-    const bool wasPressed = m_isPressed || m_repeat.isActive();
+    const bool wasPressed = m_isPressed;
     m_repeat.stop();
     setPressed(false);
     m_isKeyPress = false;

@@ -11,7 +11,6 @@ class AbstractButton : public Control {
     QML_ELEMENT
     Q_PROPERTY(QString text MEMBER m_text NOTIFY textChanged)
     Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
-    Q_PROPERTY(bool down READ isPressed NOTIFY pressedChanged)
     /// Held down, it clicks again and again.
     Q_PROPERTY(bool autoRepeat MEMBER m_autoRepeats NOTIFY autoRepeatChanged)
 

@@ -14,7 +14,7 @@ Pressable {
     property color tint: destructive ? Theme.danger : Neon.blue
     property color textColor: prominent ? (isTintLight ? Neon.obsidian : "white") : destructive ? Theme.red : Theme.primary
     readonly property bool isTintLight: 0.3 * tint.r + 0.59 * tint.g + 0.11 * tint.b > 0.58
-    readonly property real brightness: down ? 0.88 : hovered ? 1.1 : 1
+    readonly property real brightness: pressed ? 0.88 : hovered ? 1.1 : 1
     readonly property int textSize: size >= Theme.extraLarge ? Theme.title3 : size <= Theme.small ? Theme.callout : Theme.body
 
     implicitWidth: iconOnly ? size : Math.ceil(row.implicitWidth) + leftPadding + rightPadding
@@ -26,7 +26,7 @@ Pressable {
     background: Rectangle {
         radius: root.radius
         color: root.prominent ? Qt.lighter(root.tint, root.brightness)
-            : Qt.rgba(1, 1, 1, (root.flat ? 0 : 0.08) + (root.down ? 0.12 : root.hovered ? 0.06 : 0))
+            : Qt.rgba(1, 1, 1, (root.flat ? 0 : 0.08) + (root.pressed ? 0.12 : root.hovered ? 0.06 : 0))
         border { width: root.flat || root.prominent ? 0 : 1; color: Qt.rgba(1, 1, 1, root.hovered ? 0.22 : 0.15) }
     }
 

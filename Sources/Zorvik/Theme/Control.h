@@ -81,9 +81,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
-    void setHovered(bool isHovered);
-
 private:
+    void setHovered(bool isHovered);
     void setSidePadding(std::optional<double> &side, double padding);
     void arrange();
 

@@ -134,7 +134,7 @@ TEST(AbstractButton, ItClicksWhenLetGoOverItOrOnSpaceButNeverOnReturn)
     button.forceActiveFocus(Qt::TabFocusReason);
     EXPECT_TRUE(button.property("visualFocus").toBool());
     QTest::keyPress(shown.window(), Qt::Key_Space);
-    EXPECT_TRUE(button.property("down").toBool());
+    EXPECT_TRUE(button.property("pressed").toBool());
     EXPECT_EQ(shown.count("clicks"), 1);
     QTest::keyRelease(shown.window(), Qt::Key_Space);
     EXPECT_EQ(shown.count("clicks"), 2);
