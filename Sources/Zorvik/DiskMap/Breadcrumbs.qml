@@ -45,7 +45,6 @@ Scroller {
                     color: Theme.tertiary
                 }
 
-                // Not a Button, whose text would read a "&" in the name as a shortcut.
                 Pressable {
                     id: button
 

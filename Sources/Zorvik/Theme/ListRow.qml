@@ -2,8 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zorvik
 
-// A row of a RowList; its items stand side by side. Name it with Accessible.name, since `text` would read a "&" in
-// somebody's name as a shortcut.
+// A row of a RowList; its items stand side by side.
 Pressable {
     id: root
 
