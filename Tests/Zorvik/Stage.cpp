@@ -2,12 +2,34 @@
 
 #include "Support/Testing.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 
-Stage::Stage(const QString &file, const QVariantMap &properties)
+Stage::Stage()
     : m_window(m_engine.createWindow("Theme/AppWindow.qml", {{"width", 930}, {"height", 764}, {"visible", true}}))
-    , m_view(m_engine.create(file, properties))
 {
+}
+
+Stage::Stage(const QString &file, const QVariantMap &properties)
+    : Stage()
+{
+    show(m_engine.create(file, properties));
+}
+
+Stage::Stage(QByteArrayView view)
+    : Stage()
+{
+    QQmlComponent component(&m_engine);
+    component.setData(view.toByteArray(), QUrl::fromLocalFile("Stage.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    if (!object)
+        qFatal("%s", qPrintable(component.errorString()));
+    show(std::move(object));
+}
+
+void Stage::show(std::unique_ptr<QObject> view)
+{
+    m_view = std::move(view);
     auto *item = qobject_cast<QQuickItem *>(m_view.get());
     item->setParentItem(m_window->contentItem());
     item->setSize(m_window->size());

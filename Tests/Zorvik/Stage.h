@@ -3,13 +3,17 @@
 #include "Zorvik/Support/ViewEngine.h"
 
 #include <QAccessibleInterface>
+#include <QQuickItem>
 
 /// One view in a window of the screens' size, read and pressed as a screen reader would.
 class Stage {
 public:
     Stage(const QString &file, const QVariantMap &properties);
+    /// A view written out in QML.
+    explicit Stage(QByteArrayView view);
 
     [[nodiscard]] QQuickWindow &window() const { return *m_window; }
+    [[nodiscard]] QQuickItem &view() const { return *qobject_cast<QQuickItem *>(m_view.get()); }
 
     /// The accessible names of all that is shown.
     [[nodiscard]] QStringList texts() const;
@@ -27,6 +31,8 @@ public:
     void leave() { m_view.reset(); }
 
 private:
+    Stage();
+    void show(std::unique_ptr<QObject> view);
     [[nodiscard]] QList<QAccessibleInterface *> shown() const;
 
     ViewEngine m_engine;

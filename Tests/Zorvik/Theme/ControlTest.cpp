@@ -1,12 +1,12 @@
+#include "../Stage.h"
 #include "Support/Testing.h"
-#include "Zorvik/Support/ViewEngine.h"
 
 #include <QQuickItem>
 #include <QTest>
 
 namespace {
 
-constexpr auto view = R"(
+constexpr auto controls = R"(
 import QtQuick
 import Zorvik
 
@@ -50,24 +50,17 @@ Item {
 }
 )";
 
-/// The view in a window of its own.
-class Shown {
+/// The controls in a window, shown.
+class Shown : public Stage {
 public:
     Shown()
-        : m_window(m_engine.createWindow("Theme/AppWindow.qml", {{"width", 400}, {"height", 300}, {"visible", true}}))
+        : Stage(controls)
     {
-        QQmlComponent component(&m_engine);
-        component.setData(view, QUrl::fromLocalFile("Controls.qml"));
-        m_view.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (!m_view)
-            ADD_FAILURE() << component.errorString().toStdString();
-        m_view->setParentItem(m_window->contentItem());
-        std::ignore = QTest::qWaitForWindowExposed(m_window.get());
+        std::ignore = QTest::qWaitForWindowExposed(&window());
     }
 
-    [[nodiscard]] QQuickWindow *window() const { return m_window.get(); }
-    [[nodiscard]] QQuickItem &item(const char *name) const { return *m_view->findChild<QQuickItem *>(name); }
-    [[nodiscard]] int count(const char *what) const { return m_view->property(what).toInt(); }
+    [[nodiscard]] QQuickItem &item(const char *name) const { return *view().findChild<QQuickItem *>(name); }
+    [[nodiscard]] int count(const char *what) const { return view().property(what).toInt(); }
 
     /// The window's point at the middle of the item.
     [[nodiscard]] QPoint middle(const char *name) const
@@ -75,11 +68,6 @@ public:
         const QQuickItem &shown = item(name);
         return shown.mapToScene({shown.width() / 2, shown.height() / 2}).toPoint();
     }
-
-private:
-    ViewEngine m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    std::unique_ptr<QQuickItem> m_view;
 };
 
 } // namespace
@@ -101,10 +89,10 @@ TEST(Control, PaddingPlacesTheContentAndAButtonOnTheCardKeepsItLit)
     card.setProperty("padding", 0);
     EXPECT_EQ(QRectF(content.position(), content.size()), QRectF(30, 0, 166, 120));
 
-    QTest::mouseMove(shown.window(), shown.middle("button"));
+    QTest::mouseMove(&shown.window(), shown.middle("button"));
     EXPECT_TRUE(eventually([&] { return shown.item("button").property("hovered").toBool(); }));
     EXPECT_TRUE(card.property("hovered").toBool());
-    QTest::mouseMove(shown.window(), {390, 290});
+    QTest::mouseMove(&shown.window(), {390, 290});
     EXPECT_TRUE(eventually([&] { return !card.property("hovered").toBool(); }));
     EXPECT_FALSE(shown.item("button").property("hovered").toBool());
 }
@@ -115,39 +103,39 @@ TEST(AbstractButton, ItClicksWhenLetGoOverItOrOnSpaceButNeverOnReturn)
     QQuickItem &button = shown.item("button");
     const QPoint middle = shown.middle("button");
 
-    QTest::mouseClick(shown.window(), Qt::LeftButton, {}, middle);
+    QTest::mouseClick(&shown.window(), Qt::LeftButton, {}, middle);
     EXPECT_EQ(shown.count("clicks"), 1);
     // Clicked, it takes the focus, but shows no ring.
     EXPECT_TRUE(button.hasActiveFocus());
     EXPECT_FALSE(button.property("visualFocus").toBool());
 
     // Dragged off before it is let go, it does not click.
-    QTest::mousePress(shown.window(), Qt::LeftButton, {}, middle);
+    QTest::mousePress(&shown.window(), Qt::LeftButton, {}, middle);
     EXPECT_TRUE(button.property("pressed").toBool());
-    QTest::mouseMove(shown.window(), middle + QPoint(200, 0));
+    QTest::mouseMove(&shown.window(), middle + QPoint(200, 0));
     EXPECT_FALSE(button.property("pressed").toBool());
-    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, middle + QPoint(200, 0));
+    QTest::mouseRelease(&shown.window(), Qt::LeftButton, {}, middle + QPoint(200, 0));
     EXPECT_EQ(shown.count("clicks"), 1);
 
     // Tabbed to, it shows its ring.
     shown.item("repeating").forceActiveFocus(Qt::TabFocusReason);
     button.forceActiveFocus(Qt::TabFocusReason);
     EXPECT_TRUE(button.property("visualFocus").toBool());
-    QTest::keyPress(shown.window(), Qt::Key_Space);
+    QTest::keyPress(&shown.window(), Qt::Key_Space);
     EXPECT_TRUE(button.property("pressed").toBool());
     EXPECT_EQ(shown.count("clicks"), 1);
-    QTest::keyRelease(shown.window(), Qt::Key_Space);
+    QTest::keyRelease(&shown.window(), Qt::Key_Space);
     EXPECT_EQ(shown.count("clicks"), 2);
-    QTest::keyClick(shown.window(), Qt::Key_Return);
-    QTest::keyClick(shown.window(), Qt::Key_Enter);
+    QTest::keyClick(&shown.window(), Qt::Key_Return);
+    QTest::keyClick(&shown.window(), Qt::Key_Enter);
     EXPECT_EQ(shown.count("clicks"), 2);
 
     // Losing the focus while Space is down lets it go without a click.
-    QTest::keyPress(shown.window(), Qt::Key_Space);
+    QTest::keyPress(&shown.window(), Qt::Key_Space);
     shown.item("repeating").forceActiveFocus(Qt::TabFocusReason);
     EXPECT_FALSE(button.property("pressed").toBool());
     EXPECT_FALSE(button.property("visualFocus").toBool());
-    QTest::keyRelease(shown.window(), Qt::Key_Space);
+    QTest::keyRelease(&shown.window(), Qt::Key_Space);
     EXPECT_EQ(shown.count("clicks"), 2);
 }
 
@@ -156,13 +144,13 @@ TEST(AbstractButton, HeldDownItClicksAgainAndAgainAndLettingGoAddsNone)
     const Shown shown;
     const QPoint middle = shown.middle("repeating");
 
-    QTest::mouseClick(shown.window(), Qt::LeftButton, {}, middle);
+    QTest::mouseClick(&shown.window(), Qt::LeftButton, {}, middle);
     EXPECT_EQ(shown.count("repeats"), 1);
 
-    QTest::mousePress(shown.window(), Qt::LeftButton, {}, middle);
+    QTest::mousePress(&shown.window(), Qt::LeftButton, {}, middle);
     EXPECT_EQ(shown.count("repeats"), 1);
     ASSERT_TRUE(eventually([&] { return shown.count("repeats") >= 4; }));
-    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, middle);
+    QTest::mouseRelease(&shown.window(), Qt::LeftButton, {}, middle);
     const int held = shown.count("repeats");
     QTest::qWait(250);
     EXPECT_EQ(shown.count("repeats"), held);
@@ -179,17 +167,17 @@ TEST(ScrollBar, DraggingTheThumbOrClickingBesideItScrollsTheView)
 
     // The thumb is a tenth of the track of 96 px, as a tenth of the content is shown, and at the top.
     const QPoint thumb = bar.mapToScene({bar.width() / 2, 2 + 4}).toPoint();
-    QTest::mousePress(shown.window(), Qt::LeftButton, {}, thumb);
+    QTest::mousePress(&shown.window(), Qt::LeftButton, {}, thumb);
     for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(shown.window(), thumb + QPoint(0, 10 * step));
-    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, thumb + QPoint(0, 40));
+        QTest::mouseMove(&shown.window(), thumb + QPoint(0, 10 * step));
+    QTest::mouseRelease(&shown.window(), Qt::LeftButton, {}, thumb + QPoint(0, 40));
     // 40 px of the 86.4 that the thumb can travel, of the 900 that the content can.
     EXPECT_EQ(contentY(), std::round(40 / 86.4 * 900));
 
     const double dragged = contentY();
-    QTest::mouseClick(shown.window(), Qt::LeftButton, {}, bar.mapToScene({bar.width() / 2, 95}).toPoint());
+    QTest::mouseClick(&shown.window(), Qt::LeftButton, {}, bar.mapToScene({bar.width() / 2, 95}).toPoint());
     EXPECT_EQ(contentY(), dragged + 100);
-    QTest::mouseClick(shown.window(), Qt::LeftButton, {}, bar.mapToScene({bar.width() / 2, 3}).toPoint());
+    QTest::mouseClick(&shown.window(), Qt::LeftButton, {}, bar.mapToScene({bar.width() / 2, 3}).toPoint());
     EXPECT_EQ(contentY(), dragged);
 
     list.setProperty("contentHeight", 100);
