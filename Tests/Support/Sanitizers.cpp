@@ -2,30 +2,7 @@
 
 #if __has_feature(address_sanitizer)
 
-#include "ZorvikCore/Tasks/Background.h"
-
-#include <QCoreApplication>
-
-#include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
-
-namespace {
-
-/// Ends what a test leaves waiting, which would otherwise count as leaked.
-class WindDown : public testing::Environment {
-    void TearDown() override
-    {
-        // OpenSSL frees a thread's state only if the thread ends before OpenSSL's own clean-up at exit.
-        backgroundPool().waitForDone();
-        // A coroutine whose owner is gone unwinds within a few turns of the event loop.
-        for (int turn = 0; turn < 10; ++turn)
-            QCoreApplication::processEvents();
-    }
-};
-
-const testing::Environment *const windDown = testing::AddGlobalTestEnvironment(new WindDown);
-
-} // namespace
 
 // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the toolchain chooses these names.
 /// Exiv2 keeps each XMP namespace that it meets in a static table, and drops the table at exit without freeing them.

@@ -1,6 +1,25 @@
 #include "Support/Testing.h"
+#include "ZorvikCore/Tasks/Background.h"
 
 #include <QTest>
+
+namespace {
+
+/// Ends what the tests leave running before the application object goes, as the program does before it ends: work
+/// still under way then, such as a warning posted to the desktop's bus, would reach into Qt while it is taken apart.
+/// What a test leaves waiting would also count as leaked.
+class WindDown : public testing::Environment {
+    void TearDown() override
+    {
+        // OpenSSL frees a thread's state only if the thread ends before OpenSSL's own clean-up at exit.
+        backgroundPool().waitForDone();
+        // A coroutine whose owner is gone unwinds within a few turns of the event loop.
+        for (int turn = 0; turn < 10; ++turn)
+            QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
 
 void PrintTo(const QString &text, std::ostream *out)
 {
@@ -34,6 +53,7 @@ QStringList names(const std::vector<ScanItem> &items)
 void prepareTests(int &argc, char *argv[])
 {
     InitGoogleMock(&argc, argv);
+    testing::AddGlobalTestEnvironment(new WindDown);
     if (!qEnvironmentVariableIsSet("ZORVIK_BIN"))
         qFatal("These tests move files. Run them with scripts/test or ctest, which give each a home of its own.");
 
