@@ -99,9 +99,9 @@ void NetworkModel::checkLimit()
     if (!overLimit() || Settings::standard().get<double>(alertedCycleKey) == cycle)
         return;
     Settings::standard().set(alertedCycleKey, cycle);
-    backgroundPool().start(
+    backgroundPool().start(RaceDetector::Handed(
         [title = L10n::tr("Límite de datos alcanzado"),
-         body = L10n::tr("Este periodo ya superaste el límite que elegiste.")] { Notifications::post(title, body); });
+         body = L10n::tr("Este periodo ya superaste el límite que elegiste.")] { Notifications::post(title, body); }));
 }
 
 void NetworkModel::setResetDay(int day)
