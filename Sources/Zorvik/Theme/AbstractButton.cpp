@@ -1,5 +1,7 @@
 #include "Zorvik/Theme/AbstractButton.h"
 
+#include "Zorvik/Support/Assign.h"
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -46,8 +48,7 @@ void AbstractButton::release(bool clicks)
 
 void AbstractButton::setPressed(bool isPressed)
 {
-    if (std::exchange(m_isPressed, isPressed) != isPressed)
-        Q_EMIT pressedChanged();
+    assign(m_isPressed, isPressed, this, &AbstractButton::pressedChanged);
 }
 
 void AbstractButton::mousePressEvent(QMouseEvent *event)

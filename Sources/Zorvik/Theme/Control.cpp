@@ -1,5 +1,7 @@
 #include "Zorvik/Theme/Control.h"
 
+#include "Zorvik/Support/Assign.h"
+
 Control::Control(QQuickItem *parent)
     : QQuickItem(parent)
 {
@@ -80,8 +82,7 @@ void Control::setHoverEnabled(bool isEnabled)
 
 void Control::setHovered(bool isHovered)
 {
-    if (std::exchange(m_isHovered, isHovered) != isHovered)
-        Q_EMIT hoveredChanged();
+    assign(m_isHovered, isHovered, this, &Control::hoveredChanged);
 }
 
 void Control::setFocusPolicy(Qt::FocusPolicy policy)
