@@ -64,11 +64,12 @@ void AppDelegate::applicationDidFinishLaunching()
 
     // The tray waits for the first frame, which a window that starts minimised never draws, and so does what the window
     // shows only when asked: its menus and tooltips.
-    connect(m_mainWindow.get(), &QQuickWindow::frameSwapped, this, &AppDelegate::showStatusItem,
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     connect(
         m_mainWindow.get(), &QQuickWindow::frameSwapped, this,
-        [this] { m_views.preload({"Shell/MainMenus.qml", "Theme/HintBubble.qml"}); },
+        [this] {
+            showStatusItem();
+            m_views.preload({"Shell/MainMenus.qml", "Theme/HintBubble.qml"});
+        },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     QTimer::singleShot(1s, this, &AppDelegate::showStatusItem);
 }
