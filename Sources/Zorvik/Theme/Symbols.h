@@ -15,7 +15,10 @@ class Symbols : public QObject {
 public:
     struct Entry {
         std::string_view name;
+        /// The font's own name for the glyph. It is drawn by its code point: shaping a ligature costs more than
+        /// everything else in making a symbol.
         const char *ligature;
+        char16_t codePoint;
     };
 
     static inline const QString family = QStringLiteral("Material Icons");
