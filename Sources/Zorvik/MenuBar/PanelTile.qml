@@ -47,8 +47,7 @@ Pressable {
             size: 19
             color: root.color
             // The glow: there are no shaders to blur with.
-            style: Text.Outline
-            styleColor: Qt.alpha(root.color, 0.35 * (root.selected || root.hovered ? 0.9 : 0.4))
+            outlineColor: Qt.alpha(root.color, 0.35 * (root.selected || root.hovered ? 0.9 : 0.4))
         }
 
         Label {

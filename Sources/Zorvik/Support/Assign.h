@@ -3,12 +3,13 @@
 #include <type_traits>
 #include <utility>
 
-/// Stores the value and emits the signal, unless the member holds that value already.
+/// Stores the value and emits the signal, unless the member holds that value already. True if it changed.
 template <typename T, typename Object, typename Signal>
-void assign(T &member, std::type_identity_t<T> value, Object *object, Signal changed)
+bool assign(T &member, std::type_identity_t<T> value, Object *object, Signal changed)
 {
     if (member == value)
-        return;
+        return false;
     member = std::move(value);
     (object->*changed)();
+    return true;
 }

@@ -27,6 +27,7 @@ ColumnLayout {
 
             visible: name !== ""
             name: root.symbol
+            color: Theme.primary
         }
     }
 

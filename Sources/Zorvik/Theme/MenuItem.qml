@@ -33,6 +33,7 @@ T.MenuItem {
             visible: root.isIndented
             name: root.symbol
             size: Theme.callout
+            color: Theme.primary
         }
 
         Label {

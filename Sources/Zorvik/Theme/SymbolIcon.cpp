@@ -1,0 +1,158 @@
+#include "Zorvik/Theme/SymbolIcon.h"
+
+#include "Zorvik/Support/Assign.h"
+#include "Zorvik/Theme/Symbols.h"
+
+#include <QCache>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace {
+
+/// Room for the outline on every side.
+constexpr int margin = 1;
+
+struct Look {
+    QString glyph;
+    int pixelSize;
+    QRgb color;
+    QRgb outlineColor;
+    double density;
+
+    friend bool operator==(const Look &, const Look &) = default;
+    friend size_t qHash(const Look &look, size_t seed = 0)
+    {
+        return qHashMulti(seed, look.glyph, look.pixelSize, look.color, look.outlineColor, look.density);
+    }
+};
+
+/// A square of `side` units, with the margin.
+QImage paint(const Look &look, const QFont &font, double side)
+{
+    const int pixels = int(std::ceil((side + 2 * margin) * look.density));
+    QImage picture(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(look.density);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    const QRectF area(margin, margin, side, side);
+    if (qAlpha(look.outlineColor) > 0) {
+        painter.setPen(QColor::fromRgba(look.outlineColor));
+        for (const QPointF offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+            painter.drawText(area.translated(offset), Qt::AlignCenter, look.glyph);
+    }
+    painter.setPen(QColor::fromRgba(look.color));
+    painter.drawText(area, Qt::AlignCenter, look.glyph);
+    return picture;
+}
+
+/// The pictures made so far, on the user interface's thread alone. Bounded, as a colour that changes step by step
+/// would otherwise fill it.
+QImage pictureOf(const Look &look, const QFont &font, double side)
+{
+    static QCache<Look, QImage> pictures(256);
+    if (const QImage *picture = pictures.object(look))
+        return *picture;
+    QImage picture = paint(look, font, side);
+    pictures.insert(look, new QImage(picture));
+    return picture;
+}
+
+} // namespace
+
+SymbolIcon::SymbolIcon(QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_textSize(QFontInfo(QGuiApplication::font()).pixelSize())
+    , m_font(Symbols::family)
+{
+    setFlag(ItemHasContents);
+    m_font.setHintingPreference(QFont::PreferNoHinting);
+    measure();
+}
+
+void SymbolIcon::setName(const QString &name)
+{
+    if (!assign(m_name, name, this, &SymbolIcon::nameChanged))
+        return;
+    m_glyph = Symbols::glyph(name);
+    polish();
+}
+
+void SymbolIcon::setTextSize(double size)
+{
+    if (!assign(m_textSize, size, this, &SymbolIcon::sizeChanged))
+        return;
+    measure();
+    polish();
+}
+
+void SymbolIcon::setColor(const QColor &color)
+{
+    if (assign(m_color, color, this, &SymbolIcon::colorChanged))
+        polish();
+}
+
+void SymbolIcon::setOutlineColor(const QColor &color)
+{
+    if (assign(m_outlineColor, color, this, &SymbolIcon::outlineColorChanged))
+        polish();
+}
+
+void SymbolIcon::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        polish();
+}
+
+/// A quarter larger than the text, as the symbols are drawn smaller within their square than letters are.
+void SymbolIcon::measure()
+{
+    m_font.setPixelSize(std::max(1, qRound(m_textSize * 1.25)));
+    const double side = std::ceil(QFontMetricsF(m_font).height());
+    setImplicitSize(side, side);
+}
+
+void SymbolIcon::updatePolish()
+{
+    QImage picture;
+    if (!m_glyph.isEmpty() && window()) {
+        const Look look{m_glyph, m_font.pixelSize(), m_color.rgba(), m_outlineColor.rgba(),
+                        window()->effectiveDevicePixelRatio()};
+        picture = pictureOf(look, m_font, implicitWidth());
+    }
+    if (picture.cacheKey() == m_picture.cacheKey())
+        return;
+    m_picture = std::move(picture);
+    m_hasNewPicture = true;
+    update();
+}
+
+QSGNode *SymbolIcon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    if (m_picture.isNull()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        m_hasNewPicture = true;
+    }
+    if (std::exchange(m_hasNewPicture, false))
+        node->setTexture(window()->createTextureFromImage(m_picture));
+    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+
+    // Centred, as a text is in its box, and on whole pixels, so that the picture is not blurred.
+    const double density = m_picture.devicePixelRatio();
+    QRectF rect(QPointF(), m_picture.deviceIndependentSize());
+    rect.moveCenter(boundingRect().center());
+    rect.moveTopLeft(QPointF(std::round(rect.x() * density), std::round(rect.y() * density)) / density);
+    node->setRect(rect);
+    return node;
+}
