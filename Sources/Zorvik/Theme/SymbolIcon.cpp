@@ -113,8 +113,8 @@ void SymbolIcon::itemChange(ItemChange change, const ItemChangeData &data)
 void SymbolIcon::measure()
 {
     m_font.setPixelSize(std::max(1, qRound(m_textSize * 1.25)));
-    const double side = std::ceil(QFontMetricsF(m_font).height());
-    setImplicitSize(side, side);
+    m_side = std::ceil(QFontMetricsF(m_font).height());
+    setImplicitSize(m_side, m_side);
 }
 
 void SymbolIcon::updatePolish()
@@ -123,7 +123,7 @@ void SymbolIcon::updatePolish()
     if (!m_glyph.isEmpty() && window()) {
         const Look look{m_glyph, m_font.pixelSize(), m_color.rgba(), m_outlineColor.rgba(),
                         window()->effectiveDevicePixelRatio()};
-        picture = pictureOf(look, m_font, implicitWidth());
+        picture = pictureOf(look, m_font, m_side);
     }
     if (picture.cacheKey() == m_picture.cacheKey())
         return;

@@ -49,6 +49,7 @@ private:
     QColor m_color;
     QColor m_outlineColor = Qt::transparent;
     QFont m_font;
-    QImage m_picture; ///< Made while polishing, shown by the next frame.
+    double m_side = 0; ///< Of the square that the glyph stands in.
+    QImage m_picture;  ///< Made while polishing, shown by the next frame.
     bool m_hasNewPicture = false;
 };
