@@ -29,7 +29,8 @@ Page {
         }
 
         GridLayout {
-            columns: root.width < 800 ? 2 : 3
+            // Narrow only once the page has a width: as it is made it has none, and the tiles would be laid out twice.
+            columns: root.width > 0 && root.width < 800 ? 2 : 3
             rowSpacing: Theme.spacing
             columnSpacing: Theme.spacing
 

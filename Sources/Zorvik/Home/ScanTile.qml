@@ -7,6 +7,8 @@ GlassCard {
     id: root
 
     required property DashboardModel model
+    // Only once the card has a width: as it is made it has none, and it would be laid out narrow and then again wide.
+    readonly property bool isNarrow: width > 0 && width < 700
 
     signal scan
     signal ask
@@ -19,7 +21,7 @@ GlassCard {
         spacing: 24
 
         Arc {
-            implicitWidth: root.width < 700 ? 116 : 148
+            implicitWidth: root.isNarrow ? 116 : 148
             implicitHeight: implicitWidth
             value: root.model.usedFraction
             thickness: 11
@@ -74,7 +76,7 @@ GlassCard {
                     text: L10n.tr("Preguntar a la IA")
                     symbol: "sparkles"
                     size: Theme.extraLarge
-                    iconOnly: root.width < 700
+                    iconOnly: root.isNarrow
                     onClicked: root.ask()
                 }
 
