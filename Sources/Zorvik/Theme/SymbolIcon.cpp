@@ -2,13 +2,15 @@
 
 #include "Zorvik/Support/Assign.h"
 #include "Zorvik/Theme/Symbols.h"
+#include "Zorvik/Theme/Typefaces.h"
 
 #include <QCache>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QSGImageNode>
 
 namespace {
@@ -16,8 +18,22 @@ namespace {
 /// Room for the outline on every side.
 constexpr int margin = 1;
 
+/// The icon font at one size, whose outlines are scaled to every other: each size of a font costs a search of the
+/// system's font configuration, and the first screen alone shows five. It is never destroyed, as a font cannot outlive
+/// the application.
+const QRawFont &outlines()
+{
+    static const auto *font = [] {
+        QFont font(Symbols::family);
+        font.setPixelSize(Typefaces::symbolSize);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        return new QRawFont(QRawFont::fromFont(font));
+    }();
+    return *font;
+}
+
 struct Look {
-    QString glyph;
+    quint32 glyph;
     int pixelSize;
     QRgb color;
     QRgb outlineColor;
@@ -30,34 +46,40 @@ struct Look {
     }
 };
 
-/// A square of `side` units, with the margin.
-QImage paint(const Look &look, const QFont &font, double side)
+/// The glyph in the middle of a square of `side` units, as a text is drawn in its box, with the margin around it.
+QImage paint(const Look &look, double side)
 {
+    const QRawFont &font = outlines();
+    const double scale = look.pixelSize / font.pixelSize();
+    const double advance = font.advancesForGlyphIndexes({look.glyph}).value(0).x();
+    QTransform placing;
+    placing.translate(margin + (side - advance * scale) / 2,
+                      margin + (side - (font.ascent() + font.descent()) * scale) / 2 + font.ascent() * scale);
+    placing.scale(scale, scale);
+    const QPainterPath outline = placing.map(font.pathForGlyph(look.glyph));
+
     const int pixels = int(std::ceil((side + 2 * margin) * look.density));
     QImage picture(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(look.density);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.setFont(font);
-    const QRectF area(margin, margin, side, side);
+    painter.setRenderHint(QPainter::Antialiasing);
     if (qAlpha(look.outlineColor) > 0) {
-        painter.setPen(QColor::fromRgba(look.outlineColor));
         for (const QPointF offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
-            painter.drawText(area.translated(offset), Qt::AlignCenter, look.glyph);
+            painter.fillPath(outline.translated(offset), QColor::fromRgba(look.outlineColor));
     }
-    painter.setPen(QColor::fromRgba(look.color));
-    painter.drawText(area, Qt::AlignCenter, look.glyph);
+    painter.fillPath(outline, QColor::fromRgba(look.color));
     return picture;
 }
 
 /// The pictures made so far, on the user interface's thread alone. Bounded, as a colour that changes step by step
 /// would otherwise fill it.
-QImage pictureOf(const Look &look, const QFont &font, double side)
+QImage pictureOf(const Look &look, double side)
 {
     static QCache<Look, QImage> pictures(256);
     if (const QImage *picture = pictures.object(look))
         return *picture;
-    QImage picture = paint(look, font, side);
+    QImage picture = paint(look, side);
     pictures.insert(look, new QImage(picture));
     return picture;
 }
@@ -67,10 +89,8 @@ QImage pictureOf(const Look &look, const QFont &font, double side)
 SymbolIcon::SymbolIcon(QQuickItem *parent)
     : QQuickItem(parent)
     , m_textSize(QFontInfo(QGuiApplication::font()).pixelSize())
-    , m_font(Symbols::family)
 {
     setFlag(ItemHasContents);
-    m_font.setHintingPreference(QFont::PreferNoHinting);
     measure();
 }
 
@@ -78,7 +98,8 @@ void SymbolIcon::setName(const QString &name)
 {
     if (!assign(m_name, name, this, &SymbolIcon::nameChanged))
         return;
-    m_glyph = Symbols::glyph(name);
+    const QString glyph = Symbols::glyph(name);
+    m_glyph = glyph.isEmpty() ? 0 : outlines().glyphIndexesForString(glyph).value(0);
     polish();
 }
 
@@ -112,18 +133,19 @@ void SymbolIcon::itemChange(ItemChange change, const ItemChangeData &data)
 /// A quarter larger than the text, as the symbols are drawn smaller within their square than letters are.
 void SymbolIcon::measure()
 {
-    m_font.setPixelSize(std::max(1, qRound(m_textSize * 1.25)));
-    m_side = std::ceil(QFontMetricsF(m_font).height());
+    m_pixelSize = std::max(1, qRound(m_textSize * 1.25));
+    const QRawFont &font = outlines();
+    m_side = std::ceil(m_pixelSize * (font.ascent() + font.descent()) / font.pixelSize());
     setImplicitSize(m_side, m_side);
 }
 
 void SymbolIcon::updatePolish()
 {
     QImage picture;
-    if (!m_glyph.isEmpty() && window()) {
-        const Look look{m_glyph, m_font.pixelSize(), m_color.rgba(), m_outlineColor.rgba(),
+    if (m_glyph != 0 && window()) {
+        const Look look{m_glyph, m_pixelSize, m_color.rgba(), m_outlineColor.rgba(),
                         window()->effectiveDevicePixelRatio()};
-        picture = pictureOf(look, m_font, m_side);
+        picture = pictureOf(look, m_side);
     }
     if (picture.cacheKey() == m_picture.cacheKey())
         return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QQuickItem>
 
@@ -44,12 +43,12 @@ private:
     void measure();
 
     QString m_name;
-    QString m_glyph;
+    quint32 m_glyph = 0; ///< In the icon font; none is 0.
     double m_textSize;
     QColor m_color;
     QColor m_outlineColor = Qt::transparent;
-    QFont m_font;
-    double m_side = 0; ///< Of the square that the glyph stands in.
-    QImage m_picture;  ///< Made while polishing, shown by the next frame.
+    int m_pixelSize = 0; ///< Of the icon font.
+    double m_side = 0;   ///< Of the square that the glyph stands in.
+    QImage m_picture;    ///< Made while polishing, shown by the next frame.
     bool m_hasNewPicture = false;
 };

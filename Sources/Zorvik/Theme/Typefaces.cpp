@@ -21,9 +21,6 @@ QList<QFont> Typefaces::firstScreen()
         {28, QFont::Bold},
     };
     // clang-format on
-    // SymbolIcon draws symbols at a quarter more than the size of the text beside them.
-    constexpr int symbolSizes[] = {15, 16, 18, 19, 26};
-
     QList<QFont> faces;
     for (const auto [pixelSize, weight] : type) {
         QFont font = QGuiApplication::font();
@@ -31,13 +28,11 @@ QList<QFont> Typefaces::firstScreen()
         font.setWeight(weight);
         faces.append(font);
     }
-    for (const int pixelSize : symbolSizes) {
-        QFont font = QGuiApplication::font();
-        font.setFamily(Symbols::family);
-        font.setPixelSize(pixelSize);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        faces.append(font);
-    }
+    QFont symbols = QGuiApplication::font();
+    symbols.setFamily(Symbols::family);
+    symbols.setPixelSize(symbolSize);
+    symbols.setHintingPreference(QFont::PreferNoHinting);
+    faces.append(symbols);
     return faces;
 }
 

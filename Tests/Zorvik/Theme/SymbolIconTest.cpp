@@ -123,5 +123,12 @@ TEST(SymbolIcon, AnOutlineRingsTheGlyph)
                                         {ringed.right(), ringed.right() - glyph.right()},
                                         {ringed.bottom(), ringed.bottom() - glyph.bottom()}})
         EXPECT_EQ(outwards, 1) << side;
-    EXPECT_FALSE(extentOf(frame, icon, Qt::red).isEmpty());
+    // What lies beyond the glyph is the outline's colour.
+    QColor edge = Qt::black;
+    for (int y = ringed.top(); y <= ringed.bottom(); ++y) {
+        if (const QColor pixel = frame.pixelColor(ringed.left(), y); pixel.red() > edge.red())
+            edge = pixel;
+    }
+    EXPECT_GT(edge.red(), 60);
+    EXPECT_LT(edge.green(), edge.red() / 4);
 }
