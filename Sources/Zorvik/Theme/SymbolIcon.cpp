@@ -2,7 +2,6 @@
 
 #include "Zorvik/Support/Assign.h"
 #include "Zorvik/Theme/Symbols.h"
-#include "Zorvik/Theme/Typefaces.h"
 
 #include <QCache>
 #include <QFontInfo>
@@ -18,17 +17,10 @@ namespace {
 /// Room for the outline on every side.
 constexpr int margin = 1;
 
-/// The icon font at one size, whose outlines are scaled to every other: each size of a font costs a search of the
-/// system's font configuration, and the first screen alone shows five. It is never destroyed, as a font cannot outlive
-/// the application.
+/// Never destroyed, as a font cannot outlive the application.
 const QRawFont &outlines()
 {
-    static const auto *font = [] {
-        QFont font(Symbols::family);
-        font.setPixelSize(Typefaces::symbolSize);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        return new QRawFont(QRawFont::fromFont(font));
-    }();
+    static const auto *font = new QRawFont(QRawFont::fromFont(Symbols::outlineFont()));
     return *font;
 }
 

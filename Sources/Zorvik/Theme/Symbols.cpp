@@ -128,3 +128,11 @@ QString Symbols::glyph(const QString &name)
         qWarning() << "There is no symbol named" << name;
     return {};
 }
+
+QFont Symbols::outlineFont()
+{
+    QFont font(family);
+    font.setPixelSize(64);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}

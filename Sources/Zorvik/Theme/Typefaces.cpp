@@ -28,11 +28,7 @@ QList<QFont> Typefaces::firstScreen()
         font.setWeight(weight);
         faces.append(font);
     }
-    QFont symbols = QGuiApplication::font();
-    symbols.setFamily(Symbols::family);
-    symbols.setPixelSize(symbolSize);
-    symbols.setHintingPreference(QFont::PreferNoHinting);
-    faces.append(symbols);
+    faces.append(Symbols::outlineFont());
     return faces;
 }
 

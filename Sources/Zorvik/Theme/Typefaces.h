@@ -7,9 +7,6 @@
 /// system's fonts. Looked up beforehand, while the engine is still reading the views, they cost the window nothing.
 namespace Typefaces {
 
-/// The pixel size at which symbols take their outlines from the icon font, whatever size they are shown at.
-constexpr int symbolSize = 64;
-
 /// Those of the toolbar, the sidebar and the home screen: the theme's type, in the application's font, and its symbols.
 [[nodiscard]] QList<QFont> firstScreen();
 
