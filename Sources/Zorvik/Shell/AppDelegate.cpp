@@ -2,6 +2,7 @@
 
 #include "Zorvik/MenuBar/RunnerStatusItem.h"
 #include "Zorvik/Shell/AppLanguage.h"
+#include "Zorvik/Theme/AppIcon.h"
 #include "Zorvik/Theme/Typefaces.h"
 #include "ZorvikCore/Cleaning/DeletionLog.h"
 #include "ZorvikCore/Cleaning/RecoveryHistory.h"
@@ -57,7 +58,9 @@ void AppDelegate::applicationDidFinishLaunching()
     connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &AppDelegate::applicationWillTerminate);
 
     // The engine is still reading the first views. Meanwhile, what the window would otherwise wait for as it is made:
-    // its faces, and the accessibility bus, which asking whether anything listens connects to.
+    // its icon (painted any sooner, it would hold up the engine's start), its faces, and the accessibility bus, which
+    // asking whether anything listens connects to.
+    QGuiApplication::setWindowIcon(appIcon());
     Typefaces::find(Typefaces::firstScreen());
     std::ignore = QAccessible::isActive();
     showWindow();

@@ -1,7 +1,6 @@
 #include "Zorvik/Shell/ZorvikApp.h"
 
 #include "Zorvik/Support/ViewEngine.h"
-#include "Zorvik/Theme/AppIcon.h"
 #include "ZorvikCore/Identity.h"
 #include "ZorvikPlatform/Fonts.h"
 
@@ -12,7 +11,6 @@ ZorvikApp::ZorvikApp(int &argc, char **argv)
 {
     setApplicationName("Zorvik");
     setDesktopFileName(applicationIdentifier);
-    setWindowIcon(appIcon());
     setQuitOnLastWindowClosed(false);
     setQuitLockEnabled(false);
 
