@@ -85,11 +85,12 @@ Pressable {
         }
     }
 
-    Label {
+    // Painted: the sidebar shows a long list of fixed names from the first frame on.
+    PaintedLabel {
         anchors { left: symbol.right; leftMargin: 10; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        height: implicitHeight
         text: root.text
-        secondary: !root.selected
+        color: root.selected ? Theme.primary : Theme.secondary
         font.weight: root.selected ? Font.DemiBold : Font.Normal
-        Accessible.ignored: true
     }
 }
