@@ -38,11 +38,11 @@ Pressable {
                 size: 30
             }
 
-            Label {
+            PaintedLabel {
                 Layout.fillWidth: true
                 text: Section.displayName(root.section)
+                color: Theme.primary
                 font.weight: Font.DemiBold
-                Accessible.ignored: true
             }
 
             SymbolIcon {
@@ -51,11 +51,11 @@ Pressable {
             }
         }
 
-        Label {
+        PaintedLabel {
             Layout.fillWidth: true
             text: root.figure
+            color: Theme.primary
             font { pixelSize: Theme.title; bold: true }
-            Accessible.ignored: true
         }
 
         Paragraph {

@@ -85,7 +85,6 @@ Pressable {
         }
     }
 
-    // Painted: the sidebar shows a long list of fixed names from the first frame on.
     PaintedLabel {
         anchors { left: symbol.right; leftMargin: 10; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
         height: implicitHeight

@@ -45,13 +45,12 @@ Pressable {
                 color: root.textColor
             }
 
-            Label {
+            PaintedLabel {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !root.iconOnly
                 text: root.text
                 color: root.textColor
                 font { pixelSize: root.textSize; weight: root.prominent ? Font.DemiBold : Font.Medium }
-                Accessible.ignored: true
             }
         }
     }

@@ -69,11 +69,10 @@ Row {
                 color: title.isOpen || title.hovered ? Theme.control : "transparent"
             }
 
-            contentItem: Label {
+            contentItem: PaintedLabel {
                 text: title.text
-                verticalAlignment: Text.AlignVCenter
+                color: Theme.primary
                 font.weight: title.index === 0 ? Font.Bold : Font.Normal
-                Accessible.ignored: true
             }
         }
     }
