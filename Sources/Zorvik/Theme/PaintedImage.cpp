@@ -20,6 +20,24 @@ QThreadPool &painters()
 
 } // namespace
 
+QSGImageNode *pictureNode(QQuickItem &item, QSGNode *oldNode, const QImage &picture, bool &isNew)
+{
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    if (picture.isNull()) {
+        delete node;
+        isNew = false;
+        return nullptr;
+    }
+    if (!node) {
+        node = item.window()->createImageNode();
+        node->setOwnsTexture(true);
+        isNew = true;
+    }
+    if (std::exchange(isNew, false))
+        node->setTexture(item.window()->createTextureFromImage(picture));
+    return node;
+}
+
 void PaintedImage::start(const QRectF &rect, std::function<QImage()> paint)
 {
     if (!begin(rect))

@@ -10,7 +10,12 @@
 
 class QPainter;
 class QQuickItem;
+class QSGImageNode;
 class QSGNode;
+
+/// The node of an item that shows `picture`, kept from `oldNode` or made, and given the picture when `isNew`, which it
+/// then clears. Null, with the old node gone, when there is no picture. The item places it and sets its filtering.
+[[nodiscard]] QSGImageNode *pictureNode(QQuickItem &item, QSGNode *oldNode, const QImage &picture, bool &isNew);
 
 /// The picture of an item, painted on a worker thread from values copied out of the item, so that the pictures of one
 /// frame are painted side by side while the rest of the frame is prepared. The frame waits only for what is not

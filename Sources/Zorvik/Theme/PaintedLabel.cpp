@@ -1,6 +1,7 @@
 #include "Zorvik/Theme/PaintedLabel.h"
 
 #include "Zorvik/Support/Assign.h"
+#include "Zorvik/Theme/PaintedImage.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -101,19 +102,9 @@ void PaintedLabel::updatePolish()
 
 QSGNode *PaintedLabel::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    auto *node = static_cast<QSGImageNode *>(oldNode);
-    if (m_picture.isNull()) {
-        delete node;
+    QSGImageNode *node = pictureNode(*this, oldNode, m_picture, m_hasNewPicture);
+    if (!node)
         return nullptr;
-    }
-    if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        m_hasNewPicture = true;
-    }
-    if (std::exchange(m_hasNewPicture, false))
-        node->setTexture(window()->createTextureFromImage(m_picture));
-
     // Pixel for pixel: a picture of text that is filtered is blurred.
     node->setFiltering(QSGTexture::Nearest);
     node->setRect(QRectF(QPointF(), m_picture.deviceIndependentSize()));

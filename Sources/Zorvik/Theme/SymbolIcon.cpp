@@ -1,6 +1,7 @@
 #include "Zorvik/Theme/SymbolIcon.h"
 
 #include "Zorvik/Support/Assign.h"
+#include "Zorvik/Theme/PaintedImage.h"
 #include "Zorvik/Theme/Symbols.h"
 
 #include <QCache>
@@ -148,18 +149,9 @@ void SymbolIcon::updatePolish()
 
 QSGNode *SymbolIcon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    auto *node = static_cast<QSGImageNode *>(oldNode);
-    if (m_picture.isNull()) {
-        delete node;
+    QSGImageNode *node = pictureNode(*this, oldNode, m_picture, m_hasNewPicture);
+    if (!node)
         return nullptr;
-    }
-    if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        m_hasNewPicture = true;
-    }
-    if (std::exchange(m_hasNewPicture, false))
-        node->setTexture(window()->createTextureFromImage(m_picture));
     node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
 
     // Centred, as a text is in its box, and on whole pixels, so that the picture is not blurred.

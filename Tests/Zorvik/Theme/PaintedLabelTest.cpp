@@ -1,10 +1,10 @@
 #include "Zorvik/Theme/PaintedLabel.h"
 
+#include "Frame.h"
 #include "Support/Testing.h"
 
 #include <QFontMetricsF>
 #include <QQuickWindow>
-#include <QTest>
 
 namespace {
 
@@ -45,15 +45,7 @@ struct Scene {
         label.setSize({label.implicitWidth(), label.implicitHeight()});
     }
 
-    QImage frame()
-    {
-        if (!window.isExposed()) {
-            window.show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        }
-        window.requestUpdate();
-        return window.grabWindow();
-    }
+    QImage frame() { return frameOf(window); }
 
     QQuickWindow window;
     PaintedLabel label;

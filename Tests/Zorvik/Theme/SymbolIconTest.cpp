@@ -1,9 +1,9 @@
 #include "Zorvik/Theme/SymbolIcon.h"
 
+#include "Frame.h"
 #include "Support/Testing.h"
 
 #include <QQuickWindow>
-#include <QTest>
 
 #include <optional>
 
@@ -47,15 +47,7 @@ struct Scene {
         return icon;
     }
 
-    QImage frame()
-    {
-        if (!window.isExposed()) {
-            window.show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        }
-        window.requestUpdate();
-        return window.grabWindow();
-    }
+    QImage frame() { return frameOf(window); }
 
     QQuickWindow window;
     std::vector<std::unique_ptr<SymbolIcon>> icons;
