@@ -102,7 +102,7 @@ TEST(Typefaces, TheMainWindowOpensOnlyInFacesLookedUpBeforehand)
     QStringList missing;
     for (QObject *object : everything(window)) {
         // Every text that is made looks its face up, whether it shows or not.
-        if (!object->inherits("QQuickText"))
+        if (!object->inherits("QQuickText") && !object->inherits("PaintedLabel"))
             continue;
         const auto font = object->property("font").value<QFont>();
         if (!faces.contains(QRawFont::fromFont(font)))
