@@ -8,8 +8,8 @@
 
 /// One line of plain text, shown as a picture painted when the item is polished. A Label lays its text out once as it
 /// is made and again when its layout gives it a width, and keeps every glyph in nodes of its own; this lays it out once
-/// and paints it once it has its width, in well under half the work. It suits the captions of controls and of a list's
-/// entries, which the first screen shows by the dozen.
+/// and paints it once it has its width, with about two fifths less work. It suits the captions of controls and of a
+/// list's entries, which the first screen shows by the dozen.
 ///
 /// Its line stands in the middle of its height, and it elides at the right when it is narrower than its text. It has no
 /// accessible name: what it names carries that.
