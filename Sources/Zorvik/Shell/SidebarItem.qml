@@ -87,7 +87,6 @@ Pressable {
 
     PaintedLabel {
         anchors { left: symbol.right; leftMargin: 10; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-        height: implicitHeight
         text: root.text
         color: root.selected ? Theme.primary : Theme.secondary
         font.weight: root.selected ? Font.DemiBold : Font.Normal

@@ -69,8 +69,7 @@ void PaintedLabel::layOut()
     QTextLine line = m_layout.createLine();
     line.setLineWidth(std::numeric_limits<float>::max());
     m_layout.endLayout();
-    m_naturalWidth = line.naturalTextWidth();
-    setImplicitSize(std::ceil(m_naturalWidth), line.height());
+    setImplicitSize(std::ceil(line.naturalTextWidth()), line.height());
     polish();
 }
 
@@ -87,7 +86,7 @@ void PaintedLabel::updatePolish()
         painter.setPen(m_color);
         const QTextLine line = m_layout.lineAt(0);
         const double top = (height() - line.height()) / 2;
-        if (m_naturalWidth <= width()) {
+        if (line.naturalTextWidth() <= width()) {
             m_layout.draw(&painter, {0, top});
         } else {
             const QFontMetricsF metrics(m_font);

@@ -50,7 +50,6 @@ private:
     QFont m_font;
     QColor m_color;
     QTextLayout m_layout; ///< The whole text on one line, shaped once for each text and font.
-    double m_naturalWidth = 0;
-    QImage m_picture; ///< Painted while polishing, shown by the next frame.
+    QImage m_picture;     ///< Painted while polishing, shown by the next frame.
     bool m_hasNewPicture = false;
 };
