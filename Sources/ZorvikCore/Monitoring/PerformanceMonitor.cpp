@@ -6,6 +6,8 @@
 #include "ZorvikPlatform/Host.h"
 #include "ZorvikPlatform/Places.h"
 
+#include <cmath>
+
 namespace {
 
 /// Takes the next word, and the one space that ends it, off `line`.
@@ -28,8 +30,8 @@ std::optional<ProcessUsage> parseRow(QStringView line)
     row.pid = takeField(line).toInt(&hasPid);
     row.cpu = takeField(line).toString().replace(u',', u'.').toDouble(&hasCpu);
     const qint64 kilobytes = takeField(line).toLongLong(&hasSize);
-    if (!hasPid || !hasCpu || !hasSize || line.isEmpty() || row.pid < 0 || !(row.cpu >= 0 && row.cpu < beyondAnyMachine)
-        || kilobytes < 0 || qMulOverflow(kilobytes, 1024LL, &row.memory))
+    if (!hasPid || !hasCpu || !hasSize || line.isEmpty() || row.pid < 0 || !std::isfinite(row.cpu) || row.cpu < 0
+        || row.cpu >= beyondAnyMachine || kilobytes < 0 || qMulOverflow(kilobytes, 1024LL, &row.memory))
         return std::nullopt;
 
     const QString command = trimmedSpaces(line);
