@@ -11,6 +11,17 @@ constexpr std::chrono::days temporaryAge{3};
 constexpr std::chrono::days logAge{30};
 constexpr std::chrono::days cacheAge{30};
 
+bool isUnused(const ScanItem &cache, Date now)
+{
+    const Date cutOff = now - cacheAge;
+    if (cache.safety != Safety::Safe || !cache.lastUsed || *cache.lastUsed >= cutOff)
+        return false;
+
+    // A folder's own dates stay old while a program works deep inside it.
+    const auto isOld = [cutOff](const FileStatus &status) { return FileDates::lastUsed(status) < cutOff; };
+    return FileDates::holdsOnly(cache.url, isOld);
+}
+
 } // namespace
 
 MaintenanceRunner::MaintenanceRunner(Path home, Path temporaryRoot)
@@ -48,22 +59,11 @@ MaintenanceRunner::Candidates MaintenanceRunner::scan(MaintenanceTask task, Date
     case MaintenanceTask::UnusedCaches: {
         const CacheScanner scanner(m_home);
         std::vector<ScanItem> caches = scanner.scan(now);
-        std::erase_if(caches, [&](const ScanItem &cache) { return !isUnused(cache, now); });
+        std::erase_if(caches, [now](const ScanItem &cache) { return !isUnused(cache, now); });
         return {std::move(caches), scanner.allowedRoots()};
     }
     case MaintenanceTask::HealthCheck:
         break;
     }
     return {};
-}
-
-bool MaintenanceRunner::isUnused(const ScanItem &cache, Date now) const
-{
-    const Date cutOff = now - cacheAge;
-    if (cache.safety != Safety::Safe || !cache.lastUsed || *cache.lastUsed >= cutOff)
-        return false;
-
-    // Outside the Library, a folder's own dates stay old while a program works deep inside it.
-    const auto isOld = [cutOff](const FileStatus &status) { return FileDates::lastUsed(status) < cutOff; };
-    return isInside(cache.url, m_home / "Library/Caches") || FileDates::holdsOnly(cache.url, isOld);
 }

@@ -21,7 +21,6 @@ public:
 
 private:
     [[nodiscard]] Candidates scan(MaintenanceTask task, Date now) const;
-    [[nodiscard]] bool isUnused(const ScanItem &cache, Date now) const;
 
     Path m_home;
     Path m_temporaryRoot;

@@ -25,18 +25,22 @@ TEST(MaintenanceRunner, TakesOnlySafeCachesUnusedForMoreThanThirtyDays)
     EXPECT_THAT(unusedCaches(), ElementsAre("old"));
 }
 
-TEST(MaintenanceRunner, LooksInsideTheCachesOfTheHost)
+TEST(MaintenanceRunner, LooksInsideEveryCacheFolder)
 {
-    for (const char *name : {"old", "written", "read", "closed", "evolution"})
-        cache(Path(".cache") / name, days(60));
-    Home::shell("touch -m -d '29 days ago' .cache/written/deep/inside/data");
-    Home::shell("touch -a -d '29 days ago' .cache/read/deep/inside/data");
-    Home::file(".cache/closed/visible");
-    Home::age(".cache/closed", days(60));
-    Home::lock(".cache/closed/deep");
+    cache(".cache/evolution", days(60));
+    // The host's folder first: once the Mac's is there, it is the one scanned.
+    for (const Path root : {".cache", "Library/Caches"}) {
+        for (const char *name : {"old", "written", "read", "closed"})
+            cache(root / name, days(60));
+        Home::shell("touch -m -d '29 days ago' " + QByteArray(root.c_str()) + "/written/deep/inside/data");
+        Home::shell("touch -a -d '29 days ago' " + QByteArray(root.c_str()) + "/read/deep/inside/data");
+        Home::file(root / "closed/visible");
+        Home::age(root / "closed", days(60));
+        Home::lock(root / "closed/deep");
 
-    EXPECT_THAT(unusedCaches(), ElementsAre("old"));
-    EXPECT_THAT(unusedCaches(), ElementsAre("old")) << "Looking must not count as use";
+        EXPECT_THAT(unusedCaches(), ElementsAre("old")) << root;
+        EXPECT_THAT(unusedCaches(), ElementsAre("old")) << root << ": looking must not count as use";
+    }
 }
 
 TEST(MaintenanceRunner, NeverTakesTheHomeForTheTemporaryFolder)
