@@ -4,6 +4,7 @@
 #include "Support/Testing.h"
 #include "Support/UnreliableAddressBook.h"
 #include "ZorvikCore/Cleaning/DeletionLog.h"
+#include "ZorvikCore/Contacts/Analysis/ContactAnalyzer.h"
 #include "ZorvikPlatform/FileSystem.h"
 
 #include <QUrl>
@@ -105,6 +106,20 @@ TEST_F(LocalContacts, ReadsThePeopleOfEveryBook)
 
     refuse("contactsIn");
     EXPECT_EQ(provider.contacts(), std::unexpected("Sin conexión"));
+}
+
+TEST_F(LocalContacts, ANoteIsSomethingThatACardHolds)
+{
+    const QString empty = desktop.addCard(desktop.personal, "empty", "");
+    const QString birthday = desktop.addCard(desktop.personal, "birthday", "BDAY:1980-01-01");
+    const QString note = desktop.addCard(desktop.personal, "note", "NOTE:Llamar en mayo");
+    const auto listed = [](const QString &id, const char *reason, Safety safety) {
+        return FieldsAre(Field(&ContactCard::id, id), reason, safety);
+    };
+    EXPECT_THAT(ContactAnalyzer::junk(provider.contacts().value()),
+                UnorderedElementsAre(listed(empty, "Ficha vacía", Safety::Safe),
+                                     listed(birthday, "No tiene nombre", Safety::Review),
+                                     listed(note, "No tiene nombre", Safety::Review)));
 }
 
 TEST_F(LocalContacts, AMergeAcrossBooksKeepsEverythingAndItsBackupHoldsTheOriginals)

@@ -109,7 +109,8 @@ ContactCard card(const Contact &contact)
                      .nickname = nickname ? nickname->text() : QString(),
                      .organization = organization ? organization->parts.first() : QString(),
                      .hasPhoto = contact.find(u"PHOTO") != nullptr,
-                     .extras = contact.find(u"BDAY") ? 1 : 0};
+                     // A note is read and written here, so a card that holds only one is not empty.
+                     .extras = (contact.find(u"BDAY") ? 1 : 0) + (contact.find(u"NOTE") ? 1 : 0)};
     for (const Contact::Property &property : contact.properties) {
         const std::optional<List> list = listOf(property);
         if (list == Phones)
