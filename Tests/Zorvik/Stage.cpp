@@ -2,6 +2,8 @@
 
 #include "Support/Testing.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QQmlComponent>
 #include <QQuickItem>
 
@@ -82,4 +84,20 @@ QList<QAccessibleInterface *> Stage::shown() const
         }
     }
     return nodes;
+}
+
+void cancelFilePanel(const std::function<void()> &open)
+{
+    // The screenless platform of the tests cannot size a window of widgets, and says so each time one is shown.
+    static QtMessageHandler others = nullptr;
+    others = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (message != "This plugin does not support propagateSizeHints()")
+            others(type, context, message);
+    });
+    open();
+    const auto panel = [] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); };
+    EXPECT_TRUE(eventually([&] { return panel() != nullptr; }));
+    if (panel())
+        panel()->reject();
+    qInstallMessageHandler(others);
 }

@@ -39,3 +39,6 @@ private:
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<QObject> m_view;
 };
+
+/// Opens the modal file panel with `open`, and presses the panel's Cancel.
+void cancelFilePanel(const std::function<void()> &open);

@@ -71,6 +71,9 @@ void ChosenFolders::reload()
         if (const FolderEntry entry{{standardized(folder)}}; std::ranges::count(entries, entry) == 0)
             entries.push_back(entry);
     }
+    const bool differ = entries != m_rows.rows();
     m_rows.setRows(std::move(entries));
+    if (differ)
+        Q_EMIT foldersChanged();
     Q_EMIT changed();
 }

@@ -41,8 +41,12 @@ public:
     Q_INVOKABLE QmlTask choose();
 
 Q_SIGNALS:
-    /// After every action, even one that changed nothing.
+    /// After every action, even one that changed nothing, such as a panel that was cancelled.
     void changed();
+
+    /// Before `changed`, when the folders really differ from those before. A screen that throws away what it found
+    /// follows this one.
+    void foldersChanged();
 
 private:
     void reload();

@@ -3,6 +3,8 @@
 #include "Zorvik/Duplicates/DuplicatesModel.h"
 #include "ZorvikCore/Tasks/Background.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 /// Each file holds its first letter, so "a1" and "a2" are the same. Earlier letters make larger files.
@@ -113,6 +115,23 @@ TEST_F(Duplicates, AFileThatCannotBeMovedStaysInItsGroupAndMarked)
     EXPECT_EQ(model.recoverable(), 3 * Home::block);
     EXPECT_TRUE(
         model.message().startsWith("Se movieron 1 elementos (12 KB) a la Papelera. 1 no se pudieron mover: a3"));
+}
+
+TEST_F(Duplicates, ACancelledFolderPanelKeepsTheGroupsAndTheMarks)
+{
+    search({"a1", "a2", "b1", "b2"});
+    model.selectAllCopies();
+    const Stage stage("Duplicates/DuplicatesView.qml", {{"model", QVariant::fromValue(&model)}});
+    const QSignalSpy announced(model.chosen, &ChosenFolders::changed);
+    cancelFilePanel([&] { stage.press("Elegir carpeta…"); });
+    ASSERT_TRUE(eventually([&] { return announced.count() == 1; }));
+
+    EXPECT_TRUE(stage.shows("Mover a la Papelera (20 KB)"));
+    EXPECT_TRUE(model.hasScanned());
+    EXPECT_THAT(rows(), ElementsAre("a1", "a2*", "b1", "b2*"));
+
+    model.chosen->add(Home::folder("other"));
+    EXPECT_THAT(rows(), IsEmpty());
 }
 
 TEST_F(Duplicates, TheScreenLeadsFromChoosingAFolderToAnEmptyResult)

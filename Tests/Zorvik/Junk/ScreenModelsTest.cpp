@@ -7,6 +7,8 @@
 #include "Zorvik/Junk/ProjectsModel.h"
 #include "ZorvikCore/Disk/FileDates.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 QStringList visible(FileListModel *list)
@@ -70,7 +72,7 @@ TEST(LargeFilesModel, EachChoiceNarrowsTheListAndClearsTheMarks)
     EXPECT_THAT(visible(model.list), IsEmpty());
 }
 
-TEST(ProjectsModel, TheAgeChoiceCarriesOverToTheListOfNewFolders)
+TEST(ProjectsModel, OnlyOtherFoldersMakeANewListWhichKeepsTheAgeChoice)
 {
     for (const char *file : {"busy/package.json", "busy/node_modules/a", "idle/Cargo.toml", "idle/target/a"})
         Home::file(Path("code") / file);
@@ -81,6 +83,14 @@ TEST(ProjectsModel, TheAgeChoiceCarriesOverToTheListOfNewFolders)
     model.chosen->add(Home::path("code"));
     QCoro::waitFor(model.list()->scan());
     EXPECT_THAT(visible(model.list()), ElementsAre("target"));
+
+    const QPointer scanned = model.list();
+    const Stage stage("Junk/ProjectsView.qml", {{"model", QVariant::fromValue(&model)}});
+    const QSignalSpy announced(model.chosen, &ChosenFolders::changed);
+    cancelFilePanel([&] { stage.press("Elegir carpeta…"); });
+    ASSERT_TRUE(eventually([&] { return announced.count() == 1; }));
+    EXPECT_TRUE(stage.shows("target"));
+    EXPECT_EQ(model.list(), scanned);
 
     model.chosen->remove({Home::path("code")});
     EXPECT_FALSE(model.list()->hasScanned());
