@@ -45,7 +45,7 @@ QmlTask DashboardModel::refresh()
 {
     if (std::exchange(m_isReadingDisk, true))
         co_return;
-    m_disk = co_await background(this, StorageBreakdown::read);
+    m_disk = co_await background(this, [] { return StorageBreakdown::read(); });
     m_isReadingDisk = false;
     m_isDiskUnknown = !hasDisk();
     Q_EMIT diskChanged();
@@ -85,9 +85,13 @@ QVariantList DashboardModel::diskParts() const
 {
     if (!hasDisk())
         return {};
-    const auto part = [total = double(m_disk->total())](L10n::Key label, qint64 bytes) {
-        return QVariantMap{{"label", L10n::tr(label)}, {"bytes", bytes}, {"fraction", double(bytes) / total}};
+    enum Tone { System, Apps, User, Free };
+    const auto part = [total = double(m_disk->total())](L10n::Key label, qint64 bytes, Tone tone) {
+        return QVariantMap{
+            {"label", L10n::tr(label)}, {"bytes", bytes}, {"fraction", double(bytes) / total}, {"tone", tone}};
     };
-    return {part("Sistema"_key, m_disk->system), part("Apps"_key, m_disk->apps), part("Tus archivos"_key, m_disk->user),
-            part("Libre"_key, m_disk->free)};
+    if (!m_disk->isSplit())
+        return {part("En uso"_key, m_disk->undivided, System), part("Libre"_key, m_disk->free, Free)};
+    return {part("Sistema"_key, m_disk->system, System), part("Apps"_key, m_disk->apps, Apps),
+            part("Tus archivos"_key, m_disk->user, User), part("Libre"_key, m_disk->free, Free)};
 }

@@ -40,7 +40,8 @@ public:
     [[nodiscard]] double usedFraction() const;
     [[nodiscard]] QString diskSpace() const;
 
-    /// Each is `{ label, bytes, fraction }`, with the free space last.
+    /// Each is `{ label, bytes, fraction, tone }`, with the free space last. Where the space in use is not told apart,
+    /// it is one part.
     [[nodiscard]] QVariantList diskParts() const;
 
 Q_SIGNALS:

@@ -2,6 +2,7 @@
 #include "Support/Testing.h"
 #include "Zorvik/External/ExternalModel.h"
 #include "Zorvik/Home/DashboardModel.h"
+#include "ZorvikPlatform/FileSystem.h"
 #include "ZorvikPlatform/Places.h"
 #include "ZorvikPlatform/Volumes.h"
 
@@ -24,6 +25,31 @@ TEST(DashboardModel, TheOverallScanAddsUpTheActiveListsRemovesNothingAndIsRememb
     ASSERT_TRUE(eventually([&] { return second.isReady(); }));
     EXPECT_EQ(DashboardModel().lastScan().value().junk, 7 * Home::block);
     EXPECT_THAT(Home::trashed(), IsEmpty());
+}
+
+TEST(DashboardModel, AnAlmostEmptyHomeHoldsAlmostNothingOfTheDisk)
+{
+    if (FileSystem::status(Home::path())->identity.device != FileSystem::status("/")->identity.device)
+        GTEST_SKIP() << "All that is used on a file system of the home's own is the users'";
+    Home::file("Documents/letter", 2);
+    const auto parts = [] {
+        DashboardModel dashboard;
+        QCoro::waitFor(dashboard.refresh());
+        std::map<QString, qint64> parts;
+        for (const QVariant &part : dashboard.diskParts())
+            parts[part.toMap().value("label").toString()] = part.toMap().value("bytes").toLongLong();
+        return parts;
+    };
+
+    const auto split = parts();
+    EXPECT_THAT(split, ElementsAre(Key("Apps"), Key("Libre"), Key("Sistema"), Key("Tus archivos")));
+    EXPECT_THAT(split.at("Tus archivos"), AllOf(Ge(2 * Home::block), Lt(10'000'000)));
+    EXPECT_GT(split.at("Sistema"), 100'000'000);
+
+    Home::lock("Documents");
+    const auto unsplit = parts();
+    EXPECT_THAT(unsplit, ElementsAre(Key("En uso"), Key("Libre")));
+    EXPECT_NEAR(double(unsplit.at("En uso")), double(split.at("Sistema") + split.at("Tus archivos")), 1e9);
 }
 
 TEST(ExternalModel, ListsOnlyTheDisksThatAreNotPartOfTheMachine)

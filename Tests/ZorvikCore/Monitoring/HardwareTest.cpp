@@ -5,6 +5,7 @@
 #include "ZorvikPlatform/Host.h"
 #include "ZorvikPlatform/Linux/Tools/DiskUtility.h"
 #include "ZorvikPlatform/Linux/Tools/SystemProfiler.h"
+#include "ZorvikPlatform/PropertyList.h"
 
 #include <QDBusConnection>
 #include <QProcess>
@@ -153,15 +154,67 @@ TEST(HardwareInfo, GivesTheDisksOwnVerdictOrNone)
 
 TEST(StorageBreakdown, AddsUpWhateverTheReadings)
 {
-    EXPECT_THAT(StorageBreakdown::make(1000, 400, 500, 100), FieldsAre(100, 100, 400, 400));
-    EXPECT_THAT(StorageBreakdown::make(1000, 400, 700, 100), FieldsAre(0, 100, 500, 400));
-    EXPECT_THAT(StorageBreakdown::make(1000, 400, 300, 500), FieldsAre(300, 300, 0, 400));
-    EXPECT_THAT(StorageBreakdown::make(1000, 400, -5, 10), FieldsAre(600, 0, 0, 400));
-    EXPECT_THAT(StorageBreakdown::make(100, 150, 50, 10), FieldsAre(0, 0, 0, 100));
+    EXPECT_THAT(StorageBreakdown::make(1000, 400, 500, 100), FieldsAre(100, 100, 400, 400, 0));
+    EXPECT_THAT(StorageBreakdown::make(1000, 400, 700, 100), FieldsAre(0, 100, 500, 400, 0));
+    EXPECT_THAT(StorageBreakdown::make(1000, 400, 300, 500), FieldsAre(300, 300, 0, 400, 0));
+    EXPECT_THAT(StorageBreakdown::make(1000, 400, -5, 10), FieldsAre(600, 0, 0, 400, 0));
+    EXPECT_THAT(StorageBreakdown::make(100, 150, 50, 10), FieldsAre(0, 0, 0, 100, 0));
     constexpr qint64 most = std::numeric_limits<qint64>::max();
-    EXPECT_THAT(StorageBreakdown::make(most, -most, 5, 9), FieldsAre(most - 5, 5, 0, 0));
-    EXPECT_THAT(StorageBreakdown::make(-most, 1, most, 9), FieldsAre(0, 0, 0, 0));
+    EXPECT_THAT(StorageBreakdown::make(most, -most, 5, 9), FieldsAre(most - 5, 5, 0, 0, 0));
+    EXPECT_THAT(StorageBreakdown::make(-most, 1, most, 9), FieldsAre(0, 0, 0, 0, 0));
 
     const auto total = double(HardwareInfo::read().diskTotal);
     EXPECT_NEAR(double(StorageBreakdown::read().value().total()), total, total / 20);
+}
+
+TEST(StorageBreakdown, MeasuresTheHomeWhereTheDiskUtilityDoesNotSayWhatTheUsersUse)
+{
+    const Path home = Home::folder("ana");
+    Home::file("ana/Documents/letter", 3);
+    Home::file("ana/Applications/Editor.app/Contents/MacOS/Editor", 2);
+    const auto breakdown = [&](QVariantMap sizes) {
+        sizes.insert({{"TotalSize", 1'000'000}, {"APFSContainerFree", 400'000}});
+        return StorageBreakdown::read(PropertyList::toXml(sizes), home);
+    };
+    constexpr qint64 block = Home::block;
+
+    EXPECT_THAT(breakdown({}), Optional(FieldsAre(600'000 - 5 * block, 2 * block, 3 * block, 400'000, 0)));
+    EXPECT_THAT(breakdown({{"CapacityInUse", 500'000}}),
+                Optional(FieldsAre(100'000, 2 * block, 500'000 - 2 * block, 400'000, 0)));
+    EXPECT_FALSE(breakdown({{"CapacityInUse", "500000"}}));
+    EXPECT_FALSE(StorageBreakdown::read(PropertyList::toXml({{"TotalSize", 1'000'000}}), home));
+    EXPECT_FALSE(StorageBreakdown::read("", home));
+
+    Home::lock("ana/Documents");
+    EXPECT_THAT(breakdown({}), Optional(FieldsAre(0, 0, 0, 400'000, 600'000)));
+    EXPECT_THAT(breakdown({{"CapacityInUse", 500'000}}),
+                Optional(FieldsAre(100'000, 2 * block, 500'000 - 2 * block, 400'000, 0)));
+}
+
+TEST(DiskUtility, SaysWhatTheDataVolumeUsesOnlyWhereTheHomeHasAFileSystemOfItsOwn)
+{
+    const QByteArray home = QByteArray(resolved(Home::path()).c_str()).replace(" ", "\\040");
+    const QByteArray system = "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n";
+    const struct {
+        QByteArray mounts;
+        bool isOwn;
+    } cases[] = {
+        {system, false},
+        {system + "2 1 8:2 / " + home + " rw - ext4 /dev/sda2 rw\n", true},
+        {system + "2 1 8:2 / " + QByteArray(resolved(Home::path()).parent_path().c_str()) + " rw - xfs /dev/sdb rw\n",
+         true},
+        // Another view of the system's own file system, as a bind mount or a subvolume is.
+        {system + "2 1 8:1 /home " + home + " rw - btrfs /dev/sda1 rw\n", false},
+        {system + "2 1 8:2 / " + home + " rw - ext4 /dev/sda2 rw\n3 2 8:1 /a " + home + " rw - ext4 /dev/sda1 rw\n",
+         false},
+        {"", false},
+    };
+    for (const auto &[mounts, isOwn] : cases) {
+        Home::write("root/proc/self/mountinfo", mounts);
+        const ToolCall call{.arguments = {"info", "-plist", "/System/Volumes/Data"}};
+        const QVariantMap sizes = PropertyList::parse(Tools::diskutil(call, Home::path("root"))->output).value();
+        const qint64 used = sizes.value("TotalSize").toLongLong() - sizes.value("APFSContainerFree").toLongLong();
+        EXPECT_GT(used, 0) << mounts.constData();
+        EXPECT_EQ(sizes.value("CapacityInUse"), isOwn ? QVariant(used) : QVariant()) << mounts.constData();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "ZorvikPlatform/Host.h"
 #include "ZorvikPlatform/Linux/KernelFiles.h"
+#include "ZorvikPlatform/Linux/MountTable.h"
 #include "ZorvikPlatform/Places.h"
 #include "ZorvikPlatform/PropertyList.h"
 
@@ -65,17 +66,27 @@ ToolResult startupDisk(const Path &root)
     return {.output = report};
 }
 
-/// The system has no volume of its own here, so all that is in use lies on this one.
-ToolResult dataVolume()
+/// Whether the home lies on another file system than the system: only then is all that is used there the users'.
+bool isVolumeOfItsOwn(const Path &home, const Path &root)
 {
-    const auto volume = Host::capacity(Places::userHome());
+    const std::vector<MountTable::Mount> mounts = MountTable::read(root);
+    const MountTable::Mount *system = MountTable::holding(mounts, "/");
+    const MountTable::Mount *users = MountTable::holding(mounts, resolved(home));
+    return system && users && users->fileSystem != system->fileSystem;
+}
+
+/// The container is the file system that holds the home. What its data volume uses is said only where that is a
+/// reading of its own; elsewhere it would be the system's share too.
+ToolResult dataVolume(const Path &root)
+{
+    const Path home = Places::userHome();
+    const auto volume = Host::capacity(home);
     if (!volume)
         return {.status = 1};
-    return {.output = PropertyList::toXml({
-                {"TotalSize", volume->total},
-                {"APFSContainerFree", volume->free},
-                {"CapacityInUse", volume->total - volume->free},
-            })};
+    QVariantMap sizes{{"TotalSize", volume->total}, {"APFSContainerFree", volume->free}};
+    if (isVolumeOfItsOwn(home, root))
+        sizes.insert("CapacityInUse", volume->total - volume->free);
+    return {.output = PropertyList::toXml(sizes)};
 }
 
 } // namespace
@@ -85,6 +96,6 @@ std::optional<ToolResult> Tools::diskutil(const ToolCall &call, const Path &root
     if (call.arguments == std::vector<std::string>{"info", "/"})
         return startupDisk(root);
     if (call.arguments == std::vector<std::string>{"info", "-plist", "/System/Volumes/Data"})
-        return dataVolume();
+        return dataVolume(root);
     return ToolResult{.status = 1};
 }
