@@ -3,6 +3,7 @@
 #include "Support/Testing.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -12,21 +13,34 @@ Stage::Stage()
 {
 }
 
-Stage::Stage(const QString &file, const QVariantMap &properties)
+Stage::Stage(const QString &file, const QVariantMap &properties, Form form)
     : Stage()
 {
-    show(m_engine.create(file, properties));
+    if (form == Form::Compiled) {
+        show(m_engine.create(file, properties));
+        return;
+    }
+    QFile text(":/Zorvik/" + file);
+    if (!text.open(QIODevice::ReadOnly))
+        qFatal("%s", qPrintable(text.errorString()));
+    // At a place of its own, where the engine finds no compiled form of it.
+    show(read(text.readAll(), QUrl::fromLocalFile("/interpreted/" + file), properties));
 }
 
 Stage::Stage(QByteArrayView view)
     : Stage()
 {
+    show(read(view.toByteArray(), QUrl::fromLocalFile("Stage.qml"), {}));
+}
+
+std::unique_ptr<QObject> Stage::read(const QByteArray &text, const QUrl &url, const QVariantMap &properties)
+{
     QQmlComponent component(&m_engine);
-    component.setData(view.toByteArray(), QUrl::fromLocalFile("Stage.qml"));
-    std::unique_ptr<QObject> object(component.create());
+    component.setData(text, url);
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
     if (!object)
         qFatal("%s", qPrintable(component.errorString()));
-    show(std::move(object));
+    return object;
 }
 
 void Stage::show(std::unique_ptr<QObject> view)

@@ -8,7 +8,10 @@
 /// One view in a window of the screens' size, read and pressed as a screen reader would.
 class Stage {
 public:
-    Stage(const QString &file, const QVariantMap &properties);
+    /// How the view is read: as the program reads it, or from its text, as when the compiled form is not used.
+    enum class Form { Compiled, Interpreted };
+
+    Stage(const QString &file, const QVariantMap &properties, Form form = Form::Compiled);
     /// A view written out in QML.
     explicit Stage(QByteArrayView view);
 
@@ -32,6 +35,7 @@ public:
 
 private:
     Stage();
+    [[nodiscard]] std::unique_ptr<QObject> read(const QByteArray &text, const QUrl &url, const QVariantMap &properties);
     void show(std::unique_ptr<QObject> view);
     [[nodiscard]] QList<QAccessibleInterface *> shown() const;
 

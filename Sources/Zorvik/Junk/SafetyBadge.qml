@@ -6,7 +6,8 @@ Rectangle {
     id: root
 
     required property int safety
-    readonly property color tint: [Theme.green, Theme.orange, Theme.red][safety] ?? "transparent"
+    // Written out: compiled ahead of time, a `??` after a list of colours always gives its right side.
+    readonly property color tint: safety === Safety.Safe ? Theme.green : safety === Safety.Review ? Theme.orange : Theme.red
 
     visible: safety !== Safety.None
     implicitWidth: content.implicitWidth + 14
