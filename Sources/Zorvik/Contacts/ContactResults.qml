@@ -18,7 +18,7 @@ ColumnLayout {
     Layout.fillWidth: true
     Layout.fillHeight: true
     spacing: Theme.spacing
-    Component.onDestruction: junk?.cancel()
+    Component.onDestruction: if (junk) junk.cancel()
 
     Paragraph {
         text: root.model.summary

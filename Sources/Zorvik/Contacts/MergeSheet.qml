@@ -16,7 +16,7 @@ Sheet {
     isPresented: model.isOpen
     title: L10n.tr("Combinar contactos")
     onDismissed: model.close()
-    Component.onDestruction: model?.close()
+    Component.onDestruction: if (model) model.close()
 
     Paragraph {
         text: L10n.tr("Elige la ficha principal: se queda en su cuenta y recibe los datos de las demás. Desmarca las que quieras mantener separadas, o bórralas con la papelera.")

@@ -15,7 +15,7 @@ Column {
 
     signal switched(bool on)
 
-    width: ListView.view?.width ?? 0
+    width: ListView.view ? ListView.view.width : 0
 
     GroupHeading {
         visible: root.isOriginal

@@ -44,14 +44,14 @@ GlassCard {
                     required property int index
                     readonly property var share: root.model.diskParts[index]
 
-                    width: Math.round(bar.width * (share?.fraction ?? 0))
+                    width: share ? Math.round(bar.width * share.fraction) : 0
                     height: bar.height
 
                     Rectangle {
                         anchors { fill: parent; rightMargin: part.index < root.model.diskParts.length - 1 ? 2 : 0 }
                         visible: width > 0
                         radius: bar.radius
-                        color: root.colors[part.share?.tone ?? 0]
+                        color: root.colors[part.share ? part.share.tone : 0]
                     }
                 }
             }
@@ -80,17 +80,17 @@ GlassCard {
                     implicitWidth: 8
                     implicitHeight: 8
                     radius: 4
-                    color: root.colors[legend.share?.tone ?? 0]
+                    color: root.colors[legend.share ? legend.share.tone : 0]
                 }
 
                 Caption {
-                    text: legend.share?.label ?? ""
+                    text: legend.share ? legend.share.label : ""
                 }
 
                 Label {
                     Layout.column: 1
                     Layout.row: 1
-                    text: Format.fileSize(legend.share?.bytes ?? 0)
+                    text: Format.fileSize(legend.share ? legend.share.bytes : 0)
                     font.weight: Font.DemiBold
                 }
             }

@@ -68,7 +68,7 @@ Page {
                 Layout.preferredWidth: 2
                 section: Section.Maintenance
                 figure: L10n.tr("%lld tareas activas", root.maintenance.enabledCount)
-                detail: root.maintenance.report[0] ?? root.maintenance.status
+                detail: root.maintenance.report.length > 0 ? root.maintenance.report[0] : root.maintenance.status
                 onClicked: root.open(section)
             }
         }

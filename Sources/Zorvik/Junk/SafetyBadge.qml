@@ -6,8 +6,9 @@ Rectangle {
     id: root
 
     required property int safety
-    // Written out: compiled ahead of time, a `??` after a list of colours always gives its right side.
-    readonly property color tint: safety === Safety.Safe ? Theme.green : safety === Safety.Review ? Theme.orange : Theme.red
+    // None is hidden, so any level will do for it.
+    readonly property int level: Math.max(safety, Safety.Safe)
+    readonly property color tint: [Theme.green, Theme.orange, Theme.red][level]
 
     visible: safety !== Safety.None
     implicitWidth: content.implicitWidth + 14
@@ -23,13 +24,13 @@ Rectangle {
 
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
-            name: ["flag.fill", "exclamationmark.triangle.fill", "hand.raised.fill"][root.safety] ?? ""
+            name: ["flag.fill", "exclamationmark.triangle.fill", "hand.raised.fill"][root.level]
             size: Theme.caption2
             color: root.tint
         }
 
         Label {
-            text: L10n.tr(["Recomendado", "Revísalo antes", "No recomendado"][root.safety] ?? "")
+            text: L10n.tr(["Recomendado", "Revísalo antes", "No recomendado"][root.level])
             color: root.tint
             font { pixelSize: Theme.caption; bold: true }
         }

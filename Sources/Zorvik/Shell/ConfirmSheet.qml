@@ -10,18 +10,18 @@ Sheet {
 
     preferredWidth: 640
     preferredHeight: 440
-    isPresented: confirmation?.isOpen ?? false
-    title: confirmation?.title ?? ""
+    isPresented: confirmation ? confirmation.isOpen : false
+    title: confirmation ? confirmation.title : ""
     onDismissed: confirmation.cancel()
-    Component.onDestruction: confirmation?.cancel()
+    Component.onDestruction: if (confirmation) confirmation.cancel()
 
     Paragraph {
-        text: root.confirmation?.explanation ?? ""
+        text: root.confirmation ? root.confirmation.explanation : ""
         secondary: true
     }
 
     SymbolLabel {
-        readonly property int count: root.confirmation?.notRecommended ?? 0
+        readonly property int count: root.confirmation ? root.confirmation.notRecommended : 0
 
         visible: count > 0
         symbol: "hand.raised.fill"
@@ -32,7 +32,7 @@ Sheet {
 
     RowList {
         Layout.minimumHeight: 200
-        model: root.confirmation?.rows ?? null
+        model: root.confirmation ? root.confirmation.rows : null
 
         delegate: ListRow {
             id: row
@@ -73,7 +73,7 @@ Sheet {
 
         Label {
             Layout.fillWidth: true
-            text: L10n.tr("%lld elementos · %@", root.confirmation?.rows.count ?? 0, Format.fileSize(root.confirmation?.totalSize ?? 0))
+            text: L10n.tr("%lld elementos · %@", root.confirmation ? root.confirmation.rows.count : 0, Format.fileSize(root.confirmation ? root.confirmation.totalSize : 0))
             font.weight: Font.DemiBold
         }
 

@@ -8,7 +8,7 @@ Item {
     required property Loop loop
     property bool active: true
     readonly property bool isWindowOpen: Window.visibility !== Window.Hidden && Window.visibility !== Window.Minimized
-    readonly property Loop wanted: active && isWindowOpen && parent?.visible ? loop : null
+    readonly property Loop wanted: active && isWindowOpen && parent && parent.visible ? loop : null
     property Loop held: null
 
     function hold(next) {

@@ -9,8 +9,8 @@ T.ToolTip {
     required property Item target
 
     parent: target
-    x: Math.round(((parent?.width ?? 0) - width) / 2)
-    y: (parent?.height ?? 0) + 6
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? parent.height + 6 : 0
     implicitWidth: Math.min(Math.ceil(implicitContentWidth) + leftPadding + rightPadding, 360)
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     margins: 6

@@ -11,7 +11,7 @@ Pressable {
     property bool separated: true
     default property alias content: row.data
 
-    width: ListView.view?.width ?? implicitWidth
+    width: ListView.view ? ListView.view.width : implicitWidth
     horizontalPadding: 16
     verticalPadding: 8
     spacing: 10

@@ -29,7 +29,7 @@ Rectangle {
         height: root.height
         radius: root.radius
         colors: root.colors
-        glowColor: Qt.alpha(root.colors[0] ?? Neon.cyan, 0.7)
+        glowColor: Qt.alpha(root.colors.length > 0 ? root.colors[0] : Neon.cyan, 0.7)
         glowRadius: 4
     }
 }

@@ -49,7 +49,7 @@ Item {
 
                 Label {
                     Layout.fillWidth: true
-                    text: root.options[root.currentIndex]?.label ?? ""
+                    text: root.currentIndex >= 0 && root.currentIndex < root.options.length ? root.options[root.currentIndex].label : ""
                     font.weight: Font.Medium
                 }
 

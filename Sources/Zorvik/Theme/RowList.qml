@@ -17,7 +17,9 @@ Item {
         index = Math.max(0, Math.min(index, view.count - 1));
         view.positionViewAtIndex(index, ListView.Contain);
         const row = view.itemAtIndex(index);
-        (row?.activeFocusOnTab ? row : row?.nextItemInFocusChain())?.forceActiveFocus(Qt.TabFocusReason);
+        const target = row && !row.activeFocusOnTab ? row.nextItemInFocusChain() : row;
+        if (target)
+            target.forceActiveFocus(Qt.TabFocusReason);
     }
 
     function tab(forward: bool) {
@@ -67,8 +69,10 @@ Item {
                 [Qt.Key_Home]: -count, [Qt.Key_End]: count
             };
             event.accepted = event.key in steps;
-            if (event.accepted)
-                root.focusRow(indexAt(1, (scrolling.childHolding(scrolling.focusItem)?.y ?? contentY) + 1) + steps[event.key]);
+            if (event.accepted) {
+                const holder = scrolling.childHolding(scrolling.focusItem);
+                root.focusRow(indexAt(1, (holder ? holder.y : contentY) + 1) + steps[event.key]);
+            }
         }
 
         Scrolling {

@@ -25,7 +25,7 @@ Panel {
         id: row
 
         // A layout grows its items in proportion to their preferred widths, so the segments all prefer the widest.
-        readonly property real widest: Math.max(120, ...Array.from({ length: segments.count }, (_, index) => segments.itemAt(index)?.implicitWidth ?? 0))
+        readonly property real widest: Math.max(120, ...Array.from({ length: segments.count }, (_, index) => segments.itemAt(index) ? segments.itemAt(index).implicitWidth : 0))
 
         anchors { fill: parent; margins: 3 }
         spacing: 2

@@ -17,10 +17,10 @@ T.Popup {
     signal dismissed
 
     parent: T.Overlay.overlay
-    x: Math.round(((parent?.width ?? 0) - width) / 2)
-    y: Math.round(((parent?.height ?? 0) - height) / 2)
-    width: Math.min(preferredWidth, (parent?.width ?? 0) - 32)
-    height: Math.min(preferredHeight, (parent?.height ?? 0) - 32)
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
+    width: parent ? Math.min(preferredWidth, parent.width - 32) : 0
+    height: parent ? Math.min(preferredHeight, parent.height - 32) : 0
     padding: 20
     spacing: Theme.spacing
     visible: isPresented

@@ -3,6 +3,7 @@
 #include "Support/Testing.h"
 #include "Zorvik/Contacts/ContactRows.h"
 #include "Zorvik/Support/ShownItem.h"
+#include "Zorvik/Theme/Neon.h"
 
 #include <QTest>
 
@@ -138,6 +139,8 @@ std::vector<Subject> buttons()
     const std::vector<std::pair<const char *, QVariantMap>> styles{
         {"bordered", {{"text", "Buscar otra vez"}}},
         {"prominent", {{"text", "Borrar lo marcado (2 KB)"}, {"prominent", true}}},
+        // Dark text on a light tint.
+        {"prominent on gold", {{"text", "Buscar ahora"}, {"prominent", true}, {"tint", QColor(Neon::gold)}}},
         {"flat", {{"text", "Cancelar"}, {"flat", true}}},
         {"destructive", {{"text", "Borrar"}, {"destructive", true}}},
         {"destructive prominent", {{"text", "Borrar"}, {"destructive", true}, {"prominent", true}}},
