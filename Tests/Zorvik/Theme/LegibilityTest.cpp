@@ -46,6 +46,8 @@ struct Ink {
     /// Of its most distinct pixel against what lies behind it.
     double contrast = 1;
     QColor colour;
+    /// On a control that is disabled, which is meant to recede.
+    bool isDimmed = false;
 };
 
 /// The commonest colour of the thin band just around the rectangle: what the text or symbol stands on.
@@ -74,12 +76,12 @@ std::vector<Ink> inksOf(const QImage &frame, const QQuickItem &root)
         const QString content = item.property(isText ? "text" : "name").toString();
         if ((isText || item.inherits("SymbolIcon")) && !content.isEmpty()) {
             const QRect area = item.mapRectToScene(item.boundingRect()).toAlignedRect() & frame.rect();
-            Ink ink{.what = QString("%1 “%2”").arg(isText ? "text" : "symbol", content)};
+            Ink ink{.what = QString("%1 “%2”").arg(isText ? "text" : "symbol", content), .isDimmed = !item.isEnabled()};
             const QColor ground = behind(frame, area);
             for (int y = area.top(); y <= area.bottom(); ++y) {
                 for (int x = area.left(); x <= area.right(); ++x) {
                     if (const double seen = contrast(frame.pixelColor(x, y), ground); seen > ink.contrast)
-                        ink = {ink.what, seen, frame.pixelColor(x, y)};
+                        ink = {ink.what, seen, frame.pixelColor(x, y), ink.isDimmed};
                 }
             }
             inks.push_back(ink);
@@ -190,10 +192,28 @@ QVariantMap contact(Safety safety)
             {"isMarked", false}};
 }
 
+QVariantList choices()
+{
+    return {QVariantMap{{"label", "Nombre"}, {"value", 1}}, QVariantMap{{"label", "Tamaño"}, {"value", 2}}};
+}
+
 std::vector<Subject> subjects()
 {
     std::vector<Subject> all{
         {"pill", "Theme/Pill.qml", {{"text", "12 GB"}}},
+        {"check box", "Theme/CheckBox.qml", {{"text", "Borrar"}, {"isOn", true}}},
+        {"check box", "Theme/CheckBox.qml", {{"text", "Borrar"}, {"isOn", false}}},
+        {"switch", "Theme/Switch.qml", {{"text", "Limpiar solo"}, {"detail", "Cada semana"}, {"isOn", true}}},
+        {"switch", "Theme/Switch.qml", {{"text", "Limpiar solo"}, {"isOn", false}}},
+        {"stepper", "Theme/Stepper.qml", {{"value", 1}, {"from", 1}, {"to", 28}}},
+        {"segments", "Theme/SegmentedPicker.qml", {{"title", "Orden"}, {"options", choices()}, {"value", 2}}},
+        {"picker", "Theme/Picker.qml", {{"title", "Idioma"}, {"options", choices()}, {"value", 2}}},
+        {"form row", "Theme/FormRow.qml", {{"symbol", "wifi"}, {"text", "Red"}, {"detail", "Conectada"}}, {}, 600},
+        {"placeholder",
+         "Theme/Placeholder.qml",
+         {{"symbol", "magnifyingglass"}, {"title", "Nada por aquí"}, {"detail", "Busca primero."}},
+         {},
+         600},
         {"icon button", "Theme/IconButton.qml", {{"text", "Vista rápida"}, {"symbol", "eye"}}},
         {"icon button", "Theme/IconButton.qml", {{"text", "Vista rápida"}, {"symbol", "eye"}}, State::Hovered},
     };
@@ -243,12 +263,11 @@ TEST(Legibility, EveryTextAndSymbolStandsOutFromWhatLiesBehindIt)
 {
     for (const Subject &subject : subjects()) {
         const Shown shown(subject, Stage::Form::Compiled);
-        const bool isDimmed = !subject.properties.value("enabled", true).toBool();
         const auto inks = inksOf(shown.frame, shown.stage.view());
         EXPECT_FALSE(inks.empty()) << subject.what;
         for (const Ink &ink : inks) {
             // A dimmed control is meant to recede, but not to vanish.
-            EXPECT_GE(ink.contrast, isDimmed ? 1.5 : 3)
+            EXPECT_GE(ink.contrast, ink.isDimmed ? 1.5 : 3)
                 << subject.what << " in " << qPrintable(subject.file) << ": " << qPrintable(ink.what);
         }
     }
