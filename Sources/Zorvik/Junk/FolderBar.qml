@@ -65,6 +65,7 @@ Scroller {
                     Label {
                         Layout.maximumWidth: 220
                         text: chip.folder.name
+                        Accessible.description: chip.folder.displayPath
                     }
 
                     IconButton {

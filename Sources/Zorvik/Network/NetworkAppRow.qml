@@ -66,8 +66,11 @@ ListRow {
                 Layout.preferredWidth: 80
                 text: Format.fileSize(root.sessionBytes)
                 secondary: true
+                Accessible.description: sessionHint.text
 
                 HintArea {
+                    id: sessionHint
+
                     text: L10n.tr("Total desde que empezaste a mirar")
                 }
             }

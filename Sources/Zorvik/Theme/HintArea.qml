@@ -1,7 +1,8 @@
 import QtQuick
 import Zorvik
 
-// Gives a tooltip to the item around it, where that is not a control that has a `hint` of its own.
+// Gives a tooltip to the item around it, where that is not a control that has a `hint` of its own. The item gives the
+// same text as its Accessible.description, since the tooltip itself is hidden from assistive technology.
 Item {
     id: root
 

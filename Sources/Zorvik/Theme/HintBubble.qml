@@ -18,7 +18,11 @@ T.ToolTip {
     verticalPadding: 5
     delay: 600
     closePolicy: T.Popup.NoAutoClose
-    Component.onCompleted: open()
+    Component.onCompleted: {
+        // The hint is already its target's description, and a second thing of the target's name would be taken for it.
+        contentItem.parent.Accessible.ignored = true;
+        open();
+    }
 
     background: Rectangle {
         radius: 6
@@ -28,6 +32,7 @@ T.ToolTip {
 
     contentItem: Paragraph {
         text: root.text
+        Accessible.ignored: true
         font.pixelSize: Theme.callout
     }
 }

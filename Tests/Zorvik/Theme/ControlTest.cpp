@@ -183,3 +183,50 @@ TEST(ScrollBar, DraggingTheThumbOrClickingBesideItScrollsTheView)
     list.setProperty("contentHeight", 100);
     EXPECT_FALSE(bar.isVisible());
 }
+
+// Left on the button, the pointer shows its hint between two clicks. Each click counts, and the hint is the button's
+// description rather than a second thing of the same name, which would be pressed in its place.
+TEST(Stepper, EachClickCountsWithTheHintShownBelowTheButtonWhichAloneBearsItsName)
+{
+    const Stage stage(R"(
+import QtQuick
+import Zorvik
+
+Item {
+    Stepper {
+        objectName: "stepper"
+        x: 20; y: 20
+        value: 1; from: 1; to: 31
+        onChosen: day => value = day
+    }
+}
+)");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stage.window()));
+    const auto items = stage.view().findChildren<QQuickItem *>();
+    const auto more =
+        std::ranges::find(items, QString("Aumentar"), [](auto *item) { return item->property("text").toString(); });
+    ASSERT_NE(more, items.end());
+    const QPoint middle = (*more)->mapToScene({(*more)->width() / 2, (*more)->height() / 2}).toPoint();
+    const auto day = [&] { return stage.view().findChild<QObject *>("stepper")->property("value").toInt(); };
+    const auto isHintShown = [&] {
+        const auto objects = stage.view().findChildren<QObject *>();
+        return std::ranges::any_of(objects, [](const QObject *object) {
+            return QString(object->metaObject()->className()).startsWith("HintBubble")
+                && object->property("opened").toBool();
+        });
+    };
+
+    QTest::mouseMove(&stage.window(), middle);
+    for (int click = 1; click <= 4; ++click) {
+        ASSERT_TRUE(eventually(isHintShown));
+        EXPECT_EQ(stage.texts().count("Aumentar"), 1);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(*more)->text(QAccessible::Description), "Aumentar");
+        QTest::mouseClick(&stage.window(), Qt::LeftButton, {}, middle);
+        EXPECT_EQ(day(), 1 + click) << click;
+    }
+
+    // Held, it still repeats.
+    QTest::mousePress(&stage.window(), Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(eventually([&] { return day() >= 8; }));
+    QTest::mouseRelease(&stage.window(), Qt::LeftButton, {}, middle);
+}
