@@ -103,6 +103,11 @@ struct Shown {
         : stage(subject.file, subject.properties, form)
     {
         QQuickItem &item = stage.view();
+        // A spinner turns with the clock, so no two pictures of it are the same.
+        for (QQuickItem *spinner : item.findChildren<QQuickItem *>()) {
+            if (QString(spinner->metaObject()->className()).startsWith("Spinner"))
+                spinner->setVisible(false);
+        }
         item.setPosition({20, 20});
         item.setSize({subject.width > 0 ? subject.width : item.implicitWidth(), item.implicitHeight()});
         frame = frameOf(stage.window());
