@@ -3,44 +3,66 @@
 #include "Support/Testing.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QQmlComponent>
 #include <QQuickItem>
 
-Stage::Stage()
-    : m_window(m_engine.createWindow("Theme/AppWindow.qml", {{"width", 930}, {"height", 764}, {"visible", true}}))
+namespace {
+
+/// Sends the engine to copies of the views in the temporary folder, where it finds no compiled form of them and reads
+/// each from its text, as it does when its disk cache is off.
+class FromText : public QQmlAbstractUrlInterceptor {
+public:
+    FromText()
+        : m_root(QDir::temp().filePath("views"))
+    {
+        for (QDirIterator files(":/Zorvik", QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            const QString file = files.next();
+            const QString copy = m_root + file.mid(1);
+            if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(file, copy))
+                qFatal("Could not copy %s", qPrintable(file));
+        }
+    }
+
+    QUrl intercept(const QUrl &url, DataType) override
+    {
+        return url.scheme() == "qrc" && url.path().startsWith("/Zorvik/") ? QUrl::fromLocalFile(m_root + url.path())
+                                                                          : url;
+    }
+
+private:
+    QString m_root;
+};
+
+} // namespace
+
+Stage::Stage(Form form)
 {
+    if (form == Form::Interpreted) {
+        static FromText fromText;
+        m_engine.addUrlInterceptor(&fromText);
+    }
+    m_window = m_engine.createWindow("Theme/AppWindow.qml", {{"width", 930}, {"height", 764}, {"visible", true}});
 }
 
 Stage::Stage(const QString &file, const QVariantMap &properties, Form form)
-    : Stage()
+    : Stage(form)
 {
-    if (form == Form::Compiled) {
-        show(m_engine.create(file, properties));
-        return;
-    }
-    QFile text(":/Zorvik/" + file);
-    if (!text.open(QIODevice::ReadOnly))
-        qFatal("%s", qPrintable(text.errorString()));
-    // At a place of its own, where the engine finds no compiled form of it.
-    show(read(text.readAll(), QUrl::fromLocalFile("/interpreted/" + file), properties));
+    show(m_engine.create(file, properties));
 }
 
 Stage::Stage(QByteArrayView view)
-    : Stage()
-{
-    show(read(view.toByteArray(), QUrl::fromLocalFile("Stage.qml"), {}));
-}
-
-std::unique_ptr<QObject> Stage::read(const QByteArray &text, const QUrl &url, const QVariantMap &properties)
+    : Stage(Form::Compiled)
 {
     QQmlComponent component(&m_engine);
-    component.setData(text, url);
-    std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
+    component.setData(view.toByteArray(), QUrl::fromLocalFile("Stage.qml"));
+    std::unique_ptr<QObject> object(component.create());
     if (!object)
         qFatal("%s", qPrintable(component.errorString()));
-    return object;
+    show(std::move(object));
 }
 
 void Stage::show(std::unique_ptr<QObject> view)

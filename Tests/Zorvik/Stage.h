@@ -8,7 +8,7 @@
 /// One view in a window of the screens' size, read and pressed as a screen reader would.
 class Stage {
 public:
-    /// How the view is read: as the program reads it, or from its text, as when the compiled form is not used.
+    /// How the views are read: as the program reads them, or each from its text, as when the compiled form is not used.
     enum class Form { Compiled, Interpreted };
 
     Stage(const QString &file, const QVariantMap &properties, Form form = Form::Compiled);
@@ -34,8 +34,7 @@ public:
     void leave() { m_view.reset(); }
 
 private:
-    Stage();
-    [[nodiscard]] std::unique_ptr<QObject> read(const QByteArray &text, const QUrl &url, const QVariantMap &properties);
+    explicit Stage(Form form);
     void show(std::unique_ptr<QObject> view);
     [[nodiscard]] QList<QAccessibleInterface *> shown() const;
 

@@ -2,6 +2,8 @@
 #include "Frame.h"
 #include "Support/Testing.h"
 #include "Zorvik/Contacts/ContactRows.h"
+#include "Zorvik/Junk/FileListModel.h"
+#include "Zorvik/Shell/Section.h"
 #include "Zorvik/Support/ShownItem.h"
 #include "Zorvik/Theme/Neon.h"
 
@@ -20,8 +22,9 @@ struct Subject {
     QString file;
     QVariantMap properties;
     State state = State::Resting;
-    /// A row's width; a control keeps its natural size.
+    /// A row's or a screen's size; a control keeps its natural size.
     int width = 0;
+    int height = 0;
 };
 
 /// The relative luminance of a colour on the screen, 0 for black and 1 for white.
@@ -109,7 +112,8 @@ struct Shown {
                 spinner->setVisible(false);
         }
         item.setPosition({20, 20});
-        item.setSize({subject.width > 0 ? subject.width : item.implicitWidth(), item.implicitHeight()});
+        item.setSize({subject.width > 0 ? subject.width : item.implicitWidth(),
+                      subject.height > 0 ? subject.height : item.implicitHeight()});
         frame = frameOf(stage.window());
         area = item.mapRectToScene(item.boundingRect()).toAlignedRect().adjusted(-4, -4, 4, 4);
         const QPoint middle = area.center();
@@ -197,6 +201,30 @@ QVariantMap contact(Safety safety)
             {"isMarked", false}};
 }
 
+/// Caches that were found, one that can go and one that may hold a sign-in.
+FileListModel &scannedList()
+{
+    static const std::unique_ptr<FileListModel> list = [] {
+        auto scanned = std::make_unique<FileListModel>(std::vector{Home::path(".cache")}, [] {
+            return std::vector<ScanItem>{
+                {.url = Home::file(".cache/com.example.notes", 600),
+                 .size = 3'000'000,
+                 .category = "Caché",
+                 .safety = Safety::Safe,
+                 .note = "La app lo vuelve a crear sola"},
+                {.url = Home::file(".cache/google-chrome", 900),
+                 .size = 5'000'000,
+                 .category = "Caché",
+                 .safety = Safety::Keep,
+                 .note = "Podrías tener que volver a iniciar sesión"},
+            };
+        });
+        QCoro::waitFor(scanned->scan());
+        return scanned;
+    }();
+    return *list;
+}
+
 QVariantList choices()
 {
     return {QVariantMap{{"label", "Nombre"}, {"value", 1}}, QVariantMap{{"label", "Tamaño"}, {"value", 2}}};
@@ -228,6 +256,12 @@ std::vector<Subject> subjects()
         all.push_back({"photo card", "Photos/PhotoCard.qml", photo(safety)});
         all.push_back({"contact row", "Contacts/JunkContactRow.qml", contact(safety), {}, 700});
     }
+    all.push_back({"file list",
+                   "Junk/FileListPage.qml",
+                   {{"model", QVariant::fromValue(&scannedList())}, {"section", Section::Caches}},
+                   {},
+                   890,
+                   720});
     std::ranges::copy(buttons(), std::back_inserter(all));
     return all;
 }
