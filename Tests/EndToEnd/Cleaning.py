@@ -12,6 +12,7 @@ spared = make_file(".cache/spared/data", size=16384, days_old=10)
 with Desktop() as desktop:
     desktop.click("Basura del sistema")
     desktop.click("Buscar ahora")
+    desktop.dimmed("Borrar lo marcado (0 KB)")
     desktop.click(ODD)
 
     # The second mark by keyboard alone: into the list, one row down, and out again to the bar below.

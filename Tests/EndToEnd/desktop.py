@@ -153,6 +153,14 @@ class Desktop(Screen):
 
         return eventually(enabled, f"the control «{pattern}»")[-1]
 
+    def dimmed(self, pattern):
+        """Shown, but reported disabled, so that neither `click` nor `press` can reach it."""
+        def dimmed():
+            nodes = [node for node in self.find(pattern) if node.getRoleName() in CONTROLS]
+            return nodes and not any(node.getState().contains(self.atspi.STATE_ENABLED) for node in nodes)
+
+        eventually(dimmed, f"«{pattern}» to be dimmed")
+
     def click(self, pattern):
         """With the mouse, once the control has come to rest."""
         def centre():

@@ -92,7 +92,7 @@ void Stage::press(const QString &name) const
     QAccessibleActionInterface *control = nullptr;
     const bool isFound = eventually([&] {
         for (QAccessibleInterface *node : shown()) {
-            if (node->text(QAccessible::Name) == name && node->object()->property("enabled").toBool()
+            if (node->text(QAccessible::Name) == name && !node->state().disabled
                 && (node->object()->inherits("AbstractButton") || node->object()->inherits("QQuickAbstractButton")))
                 control = node->actionInterface();
         }

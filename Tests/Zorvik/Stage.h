@@ -24,7 +24,7 @@ public:
     /// Waits for it.
     [[nodiscard]] bool shows(const QString &name) const;
 
-    /// Waits for an enabled control of that name; of several, the one on top.
+    /// Waits for a control of that name that is reported enabled; of several, the one on top.
     void press(const QString &name) const;
 
     /// The first item of that role that is shown, if there is one.

@@ -1,6 +1,7 @@
 #include "Zorvik/Shell/ZorvikApp.h"
 
 #include "Zorvik/Support/ViewEngine.h"
+#include "Zorvik/Theme/AccessibleButton.h"
 #include "ZorvikCore/Identity.h"
 #include "ZorvikPlatform/Fonts.h"
 
@@ -13,6 +14,7 @@ ZorvikApp::ZorvikApp(int &argc, char **argv)
     setDesktopFileName(applicationIdentifier);
     setQuitOnLastWindowClosed(false);
     setQuitLockEnabled(false);
+    QAccessible::installFactory(AccessibleButton::create);
 
     QFont body("Inter");
     body.setPixelSize(13);

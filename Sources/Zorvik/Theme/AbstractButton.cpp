@@ -2,6 +2,8 @@
 
 #include "Zorvik/Support/Assign.h"
 
+#include <QAccessible>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -117,4 +119,12 @@ void AbstractButton::itemChange(ItemChange change, const ItemChangeData &data)
     Control::itemChange(change, data);
     if ((change == ItemVisibleHasChanged || change == ItemEnabledHasChanged) && !data.boolValue)
         release(false);
+    // Qt Quick tells no one, so a screen reader would go on offering a button that has just been dimmed.
+    if (change == ItemEnabledHasChanged && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.disabled = true;
+        changed.focusable = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
