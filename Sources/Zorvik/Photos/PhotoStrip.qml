@@ -28,6 +28,10 @@ Item {
         model: root.model
     }
 
+    ReadingOrder {
+        items: view.contentItem
+    }
+
     ListView {
         id: view
 

@@ -39,6 +39,10 @@ Item {
         visible: root.framed
     }
 
+    ReadingOrder {
+        items: view.contentItem
+    }
+
     ListView {
         id: view
 

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -61,4 +62,85 @@ TEST(Accessibility, ADimmedControlIsReportedDisabledAndCannotBePressed)
         EXPECT_FALSE(accessible(stage, name).state().disabled) << name;
     stage.press("Dimmed");
     EXPECT_EQ(stage.view().property("clicks"), 2);
+}
+
+namespace {
+
+constexpr auto lists = R"(
+import QtQuick
+import Zorvik
+
+Item {
+    function sort() { rows.move(0, rows.count - 1, 1); rows.move(4, 1, 2); }
+    function filter() { rows.remove(2, 3); rows.insert(1, { name: "new" }); rows.insert(1, { name: "newer" }); }
+    function scrollDown() { list.view.positionViewAtIndex(50, ListView.Beginning); }
+    function scrollUp() { list.view.positionViewAtIndex(45, ListView.Beginning); }
+
+    ListModel { id: rows }
+
+    RowList {
+        id: list
+
+        width: 400
+        height: 400
+        model: rows
+        delegate: ListRow { required property string name; height: 40; text: name }
+    }
+
+    Column {
+        x: 450
+
+        Repeater {
+            model: rows
+
+            ListRow { required property string name; height: 40; text: "repeated " + name }
+        }
+    }
+
+    Component.onCompleted: {
+        for (let row = 0; row < 100; ++row)
+            rows.append({ name: "row " + row });
+    }
+}
+)";
+
+/// The rows' names, in the order that assistive technology reads them.
+QStringList readNames(const Stage &stage, const QString &prefix)
+{
+    return stage.texts().filter(QRegularExpression("^" + prefix + "(row \\d+|new|newer)$"));
+}
+
+/// The model's names, in its order.
+QStringList modelNames(const Stage &stage, const QString &prefix)
+{
+    const auto *rows = stage.view().findChild<QAbstractItemModel *>();
+    QStringList names;
+    for (int row = 0; row < rows->rowCount(); ++row)
+        names.append(prefix + rows->data(rows->index(row, 0), rows->roleNames().key("name")).toString());
+    return names;
+}
+
+} // namespace
+
+TEST(Accessibility, TheRowsAreReadInTheOrderInWhichTheyStand)
+{
+    const std::vector<std::vector<const char *>> cases{{"sort"}, {"filter"}, {"scrollDown", "scrollUp"}};
+    for (const auto &changes : cases) {
+        const Stage stage(lists);
+        std::ignore = QTest::qWaitForWindowExposed(&stage.window());
+        for (const char *change : changes) {
+            QMetaObject::invokeMethod(&stage.view(), change);
+            QTest::qWait(50);
+        }
+        for (const QString prefix : {"", "repeated "}) {
+            const QStringList wanted = modelNames(stage, prefix);
+            // The rows that have items, one run of the model's, in its order however they came.
+            const auto isInOrder = [&] {
+                const QStringList read = readNames(stage, prefix);
+                return !read.isEmpty() && wanted.mid(wanted.indexOf(read.first()), read.size()) == read;
+            };
+            EXPECT_TRUE(eventually(isInOrder))
+                << changes.back() << ": " << PrintToString(readNames(stage, prefix).join(", "));
+        }
+    }
 }

@@ -4,6 +4,8 @@
 #include "Zorvik/Uninstaller/BundleIcon.h"
 #include "Zorvik/Uninstaller/UninstallModel.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 struct Uninstaller : Test {
@@ -66,6 +68,19 @@ TEST_F(Uninstaller, ListsFirstThenSizesEachRowAndKeepsTheSelectionWhenSorted)
     EXPECT_THAT(std::span(rows(model)).first(4),
                 ElementsAre(row("Tool 200", 10), row("A", 3, true), row("B", 1), row("Tool 102", 1)));
     EXPECT_THAT(marked(model), ElementsAre("A.app"));
+}
+
+TEST_F(Uninstaller, SortedBySizeTheAppsAreReadInTheirNewOrder)
+{
+    Home::install("C", "org.three.C");
+    Home::file("Applications/C.app/large", 9);
+    UninstallModel model;
+    const Stage stage = show(model);
+    const auto read = [&] { return stage.texts().filter(QRegularExpression("^[ABC]$")); };
+    ASSERT_TRUE(eventually([&] { return read() == QStringList{"A", "B", "C"}; }));
+
+    stage.press("Ordenar por tamaño");
+    EXPECT_TRUE(eventually([&] { return read() == QStringList{"C", "A", "B"}; })) << PrintToString(read().join(", "));
 }
 
 TEST_F(Uninstaller, OnlyTheNewestSelectionsResultIsApplied)
