@@ -126,23 +126,23 @@ QAccessible::State AccessibleButton::state() const
 {
     QAccessible::State state;
     const QQuickItem *button = item();
-    if (const QObject *attached = accessibleOf(button)) {
-        const auto says = [attached](const char *name) { return attached->property(name).toBool(); };
-        state.checkable = says("checkable");
-        state.checked = says("checked");
-        state.checkStateMixed = says("checkStateMixed");
-        state.selectable = says("selectable");
-        state.selected = says("selected");
-        state.pressed = says("pressed");
-        state.defaultButton = says("defaultButton");
-    }
+    const QObject *attached = accessibleOf(button);
+    const auto says = [attached](const char *name) { return attached && attached->property(name).toBool(); };
+    state.checkable = says("checkable");
+    state.checked = says("checked");
+    state.checkStateMixed = says("checkStateMixed");
+    state.selectable = says("selectable");
+    state.selected = says("selected");
+    state.pressed = says("pressed");
+    state.defaultButton = says("defaultButton");
     const QRect shown = rect();
     const QWindow *window = button->window();
     state.invisible = shown.isNull() || !window || !window->isVisible();
     state.offscreen = window && !QRect(window->mapToGlobal(QPoint()), window->size()).intersects(shown);
     state.disabled = !button->isEnabled();
-    state.focusable = button->activeFocusOnTab() && button->isEnabled();
-    state.focused = button->hasActiveFocus();
+    // A dimmed item cannot take the focus, whatever the view says.
+    state.focusable = (says("focusable") || button->activeFocusOnTab()) && button->isEnabled();
+    state.focused = says("focused") || button->hasActiveFocus();
     return state;
 }
 

@@ -22,7 +22,7 @@ ColumnLayout {
     RowLayout {
         enabled: isOn
 
-        CheckBox { objectName: "inside"; text: "Inside" }
+        CheckBox { objectName: "inside"; text: "Inside"; isOn: parent.enabled }
         IconButton { objectName: "icon"; text: "Icon"; symbol: "trash" }
     }
 }
@@ -49,7 +49,10 @@ TEST(Accessibility, ADimmedControlIsReportedDisabledAndCannotBePressed)
     EXPECT_TRUE(usable.state().focusable);
     EXPECT_EQ(usable.role(), QAccessible::Button);
     EXPECT_EQ(usable.parent()->object(), &stage.window());
-    EXPECT_THAT(accessible(stage, "inside").actionInterface()->actionNames(), Contains(QString("Toggle")));
+    QAccessibleInterface &checkBox = accessible(stage, "inside");
+    EXPECT_THAT(checkBox.actionInterface()->actionNames(), Contains(QString("Toggle")));
+    EXPECT_TRUE(checkBox.state().checkable);
+    EXPECT_FALSE(checkBox.state().checked);
 
     // Pressed as a screen reader does, the dimmed one does nothing, whatever it is asked.
     accessible(stage, "dimmed").actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -60,6 +63,7 @@ TEST(Accessibility, ADimmedControlIsReportedDisabledAndCannotBePressed)
     stage.view().setProperty("isOn", true);
     for (const char *name : {"dimmed", "inside", "icon"})
         EXPECT_FALSE(accessible(stage, name).state().disabled) << name;
+    EXPECT_TRUE(checkBox.state().checked);
     stage.press("Dimmed");
     EXPECT_EQ(stage.view().property("clicks"), 2);
 }
