@@ -77,8 +77,8 @@ import Zorvik
 Item {
     function sort() { rows.move(0, rows.count - 1, 1); rows.move(4, 1, 2); }
     function filter() { rows.remove(2, 3); rows.insert(1, { name: "new" }); rows.insert(1, { name: "newer" }); }
-    function scrollDown() { list.view.positionViewAtIndex(50, ListView.Beginning); }
-    function scrollUp() { list.view.positionViewAtIndex(45, ListView.Beginning); }
+    function scrollDown() { list.view.positionViewAtIndex(50, ListView.Beginning); strip.positionViewAtIndex(50, ListView.Beginning); }
+    function scrollUp() { list.view.positionViewAtIndex(45, ListView.Beginning); strip.positionViewAtIndex(45, ListView.Beginning); }
 
     ListModel { id: rows }
 
@@ -89,6 +89,21 @@ Item {
         height: 400
         model: rows
         delegate: ListRow { required property string name; height: 40; text: name }
+    }
+
+    // Side by side, as a photo group's cards are.
+    ListView {
+        id: strip
+
+        y: 450
+        width: 400
+        height: 40
+        orientation: ListView.Horizontal
+        currentIndex: -1
+        model: rows
+        delegate: ListRow { required property string name; width: 40; height: 40; text: "across " + name }
+
+        ReadingOrder { items: strip.contentItem }
     }
 
     Column {
@@ -136,7 +151,7 @@ TEST(Accessibility, TheRowsAreReadInTheOrderInWhichTheyStand)
             QMetaObject::invokeMethod(&stage.view(), change);
             QTest::qWait(50);
         }
-        for (const QString prefix : {"", "repeated "}) {
+        for (const QString prefix : {"", "across ", "repeated "}) {
             const QStringList wanted = modelNames(stage, prefix);
             // The rows that have items, one run of the model's, in its order however they came.
             const auto isInOrder = [&] {
