@@ -45,6 +45,8 @@ void ReadingOrder::restack()
     if (!m_items)
         return;
     const QList<QQuickItem *> children = m_items->childItems();
+    if (children.size() < 2)
+        return;
     QList<QQuickItem *> read = children;
     std::ranges::stable_sort(read, {}, [](const QQuickItem *item) { return std::pair(item->y(), item->x()); });
     if (read == children)
