@@ -100,6 +100,10 @@ QJsonObject LoopbackProvider::grant(const QUrlQuery &form)
 
 QByteArray browse(const QString &address)
 {
-    const auto response = Http::send({.url = address});
+    // A browser takes localhost for loopback by itself, as the resolver may not know the name.
+    QUrl url(address);
+    if (url.host() == "localhost")
+        url.setHost("127.0.0.1");
+    const auto response = Http::send({.url = url});
     return response ? response->body : response.error().toUtf8();
 }
