@@ -22,10 +22,13 @@ TEST(Http, GivesAnswersOfAnyStatusAndSaysWhyNoneCame)
 
 TEST(Http, CredentialsFollowNoRedirectToAnotherOrigin)
 {
-    const WebServer web(R"({
+    // Another port is another origin.
+    const WebServer elsewhere(R"({"/end": lambda request: (200, request.headers.get("Authorization", "nobody"))})");
+    const WebServer web(QByteArray(R"({
         "/here": lambda request: (307, "", ("Location", base + "/end")),
-        "/away": lambda request: (307, "", ("Location", f"http://localhost:{port}/end")),
-        "/end": lambda request: (200, request.headers.get("Authorization", "nobody"))})");
+        "/away": lambda request: (307, "", ("Location", "http://127.0.0.1:ELSEWHERE/end")),
+        "/end": lambda request: (200, request.headers.get("Authorization", "nobody"))})")
+                            .replace("ELSEWHERE", elsewhere.port().toUtf8()));
     const std::vector<Http::Header> token{{"authorization", "secret"}};
     EXPECT_EQ(Http::send({.url = web.url("/away")}).value().body, "nobody");
     EXPECT_EQ(Http::send({.url = web.url("/here"), .headers = token}).value().body, "secret");
