@@ -136,8 +136,8 @@ void Control::hoverLeaveEvent(QHoverEvent *event)
 void Control::focusInEvent(QFocusEvent *event)
 {
     QQuickItem::focusInEvent(event);
-    // Coming back to the window keeps the ring that it had.
-    if (event->reason() != Qt::ActiveWindowFocusReason)
+    // Coming back to the window, or from a pop-up, keeps the ring that it had.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         m_focusReason = event->reason();
     Q_EMIT visualFocusChanged();
 }

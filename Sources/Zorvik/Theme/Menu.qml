@@ -7,6 +7,10 @@ T.Menu {
 
     property real minimumWidth: 120
 
+    readonly property ReturnsFocus returnsFocus: ReturnsFocus {
+        target: root
+    }
+
     // Left or right, from a menu in a menu bar.
     signal stepped(int by)
 
@@ -17,6 +21,13 @@ T.Menu {
         y = title.height + 2;
         closePolicy = T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent;
         open();
+    }
+
+    // Starts on that item, as a menu opened by the keyboard does. The list first takes in items that were made just
+    // now, which would otherwise lose the focus on the way.
+    function highlight(index: int) {
+        list.forceLayout();
+        currentIndex = index;
     }
 
     function fitItems() {
@@ -31,6 +42,8 @@ T.Menu {
     margins: 6
     padding: 5
     onAboutToShow: Qt.callLater(fitItems)
+    // Named after its title, so that a screen reader says which menu is open.
+    onTitleChanged: list.parent.title = root.title
 
     background: Surface {
         radius: 9

@@ -62,10 +62,11 @@ Item {
             Menu {
                 id: menu
 
+                title: root.title
                 y: button.height + 4
                 minimumWidth: button.width
                 onAboutToShow: choices.model = Qt.binding(() => root.options)
-                onOpened: currentIndex = root.currentIndex
+                onOpened: highlight(root.currentIndex)
 
                 Repeater {
                     id: choices

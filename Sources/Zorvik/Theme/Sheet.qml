@@ -13,6 +13,9 @@ T.Popup {
     property real preferredWidth: 480
     property real preferredHeight: column.implicitHeight + topPadding + bottomPadding
     default property alias content: column.data
+    readonly property ReturnsFocus returnsFocus: ReturnsFocus {
+        target: root
+    }
 
     signal dismissed
 

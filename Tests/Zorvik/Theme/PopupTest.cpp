@@ -1,0 +1,84 @@
+#include "../Stage.h"
+#include "Support/Testing.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+constexpr auto popups = R"(
+import QtQuick
+import Zorvik
+
+Column {
+    id: root
+
+    property int frequency: 1
+    property bool isAsking: false
+
+    Button {
+        text: "Antes"
+    }
+
+    Picker {
+        title: "Frecuencia"
+        showsTitle: false
+        options: [{ label: "Cada día", value: 1 }, { label: "Cada semana", value: 7 }]
+        value: root.frequency
+        onChosen: value => root.frequency = value
+    }
+
+    Button {
+        text: "Preguntar"
+        onClicked: root.isAsking = true
+    }
+
+    Sheet {
+        isPresented: root.isAsking
+        title: "¿Seguro?"
+        onDismissed: root.isAsking = false
+
+        Button {
+            text: "Dentro"
+        }
+    }
+}
+)";
+
+} // namespace
+
+TEST(Popup, WhatOpenedAMenuOrASheetByTheKeyboardHasTheFocusBackWhenItCloses)
+{
+    const Stage stage(popups);
+    QQuickWindow &window = stage.window();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto hasFocus = [&](const QString &name) {
+        return eventually([&] {
+            return QAccessible::queryAccessibleInterface(window.activeFocusItem())->text(QAccessible::Name) == name;
+        });
+    };
+
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(hasFocus("Frecuencia"));
+    QQuickItem *picker = window.activeFocusItem();
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(hasFocus("Cada día"));
+    QTest::keyClick(&window, Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(stage.view().property("frequency"), 7);
+    EXPECT_TRUE(hasFocus("Frecuencia"));
+    EXPECT_TRUE(picker->property("visualFocus").toBool());
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(hasFocus("Preguntar"));
+
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(hasFocus("¿Seguro?"));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(hasFocus("Dentro"));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(stage.view().property("isAsking").toBool());
+    EXPECT_TRUE(hasFocus("Preguntar"));
+    EXPECT_TRUE(window.activeFocusItem()->property("visualFocus").toBool());
+}
