@@ -5,7 +5,7 @@ import Zorvik
 
 // The window's menus under their titles. They are read from `source` only when one is first opened, so that the
 // window never waits for them. That file's root holds `menus`, one for each title and in the same order, and is given
-// `properties`.
+// `properties`. F10 opens the first; a menu opened by the keyboard starts on its first item.
 Row {
     id: root
 
@@ -14,22 +14,35 @@ Row {
     property var properties: ({})
     property int opened: -1
 
-    function open(index: int) {
+    function open(index: int, byKeyboard: bool) {
         if (menus.status === Loader.Null) {
             menus.setSource(source, properties);
             const all = menus.item.menus;
             for (let at = 0; at < all.length; ++at) {
                 const menu = all[at];
+                menu.title = titles[at];
                 menu.aboutToHide.connect(() => {
                     if (opened === at)
                         opened = -1;
                 });
-                menu.stepped.connect(by => open((at + by + titles.length) % titles.length));
+                menu.stepped.connect(by => open((at + by + titles.length) % titles.length, true));
             }
         }
-        close();
+        // Going from one menu to the next, the focus is given back only when the last one closes.
+        let holder = null;
+        if (opened >= 0) {
+            const left = menus.item.menus[opened];
+            holder = left.returnsFocus.holder;
+            left.returnsFocus.holder = null;
+            left.close();
+        }
         opened = index;
-        menus.item.menus[index].popUnder(titleItems.itemAt(index));
+        const menu = menus.item.menus[index];
+        menu.popUnder(titleItems.itemAt(index));
+        if (holder)
+            menu.returnsFocus.holder = holder;
+        if (byKeyboard)
+            menu.highlight(0);
     }
 
     function close() {
@@ -57,11 +70,20 @@ Row {
             radius: 6
             text: modelData
             Accessible.role: Accessible.MenuItem
-            onClicked: isOpen ? root.close() : root.open(index)
+            Accessible.selectable: true
+            Accessible.selected: isOpen
+            onClicked: isOpen ? root.close() : root.open(index, false)
+            // As in the desktop's other menu bars, and unlike a button, Return and Down open it too.
+            Keys.onPressed: event => {
+                event.accepted = event.modifiers === Qt.NoModifier
+                    && [Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space, Qt.Key_Down].includes(event.key);
+                if (event.accepted)
+                    root.open(index, true);
+            }
             // With one menu open, the others open under the pointer.
             onHoveredChanged: {
                 if (hovered && root.opened >= 0 && !isOpen)
-                    root.open(index);
+                    root.open(index, false);
             }
 
             background: Rectangle {
@@ -81,5 +103,10 @@ Row {
         id: menus
 
         visible: false
+    }
+
+    Shortcut {
+        sequence: "F10"
+        onActivated: root.opened >= 0 ? root.close() : root.open(0, true)
     }
 }

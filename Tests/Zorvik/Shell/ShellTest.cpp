@@ -151,3 +151,54 @@ TEST(MainMenuBar, EachTitleOpensItsMenuWhichTheArrowsAndTheTitleChangeAndClose)
         QTest::keyClick(&stage.window(), key);
     EXPECT_EQ(navigation.selection(), Section::Energy);
 }
+
+TEST(MainMenuBar, TheKeyboardAloneOpensEachMenuReachesEverySectionAndGivesTheFocusBack)
+{
+    AppDelegate app;
+    Navigation navigation;
+    const Stage stage("Shell/MainMenuBar.qml",
+                      {{"app", QVariant::fromValue(&app)}, {"navigation", QVariant::fromValue(&navigation)}});
+    QQuickWindow &window = stage.window();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto focused = [&] { return window.activeFocusItem()->property("text").toString(); };
+    const auto hasFocus = [&](const QString &name) { return eventually([&] { return focused() == name; }); };
+
+    // F10 opens the first menu on its first item, and the arrows go on to the next menu.
+    QTest::keyClick(&window, Qt::Key_F10);
+    EXPECT_TRUE(hasFocus("Salir de Zorvik"));
+    QTest::keyClick(&window, Qt::Key_Right);
+    EXPECT_TRUE(hasFocus("Resumen"));
+    EXPECT_FALSE(stage.texts().contains("Salir de Zorvik"));
+
+    // The sections beyond the ninth, which have no Ctrl and digit, are reached there.
+    for (int step = 0; step < Section::Cloud; ++step)
+        QTest::keyClick(&window, Qt::Key_Down);
+    EXPECT_TRUE(hasFocus("Mi nube"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(navigation.selection(), Section::Cloud);
+    EXPECT_TRUE(eventually([&] { return !stage.texts().contains("Resumen"); }));
+
+    // A title that has the focus opens with Return, Space or Down, and Escape gives the focus back to it, ringed.
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(hasFocus("Ir"));
+    QQuickItem *title = window.activeFocusItem();
+    const auto *titleNode = QAccessible::queryAccessibleInterface(title);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Down}) {
+        QTest::keyClick(&window, key);
+        EXPECT_TRUE(hasFocus("Resumen")) << key;
+        EXPECT_TRUE(titleNode->state().selected);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_TRUE(hasFocus("Ir")) << key;
+        EXPECT_FALSE(titleNode->state().selected);
+        EXPECT_TRUE(title->property("visualFocus").toBool());
+    }
+
+    // From a title, F10 and the arrows lead through the menus, and the focus comes back to it after the last.
+    QTest::keyClick(&window, Qt::Key_F10);
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_TRUE(hasFocus("Ayuda de Zorvik"));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(hasFocus("Ir"));
+}
