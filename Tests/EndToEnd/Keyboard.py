@@ -8,7 +8,7 @@ make_file(".cache/app/data", size=4096000, days_old=10)
 
 with Desktop(tray=False) as desktop:
     def focused():
-        """The innermost of what reports the focus, which a menu that holds it also does."""
+        """The innermost of what says it has the focus."""
         return (desktop.focused() or [None])[-1]
 
     def expect_focus(name):
@@ -71,10 +71,16 @@ with Desktop(tray=False) as desktop:
     desktop.key("space")
     tab_to("Borrar lo marcado (4,1 MB)")
     desktop.key("space")
-    expect_focus("¿Mover a la Papelera?")
-    for name in [str(HOME / ".cache/app"), "Cancelar", "Mover a la Papelera", str(HOME / ".cache/app")]:
-        desktop.key("Tab")
-        expect_focus(name)
+    question = "¿Mover a la Papelera?"
+    for name in [question, str(HOME / ".cache/app"), "Cancelar", "Mover a la Papelera", str(HOME / ".cache/app")]:
+        if name != question:
+            desktop.key("Tab")
+        # The sheet says it has the focus only while none of its controls has it.
+        def reports():
+            roles = [role for _, role in desktop.focus_holders()]
+            return focused() == name and ("dialog" in roles) == (name == question)
+
+        eventually(reports, f"«{name}» to report the focus, not {desktop.focus_holders()}")
     desktop.key("Escape")
     desktop.gone("¿Mover a la Papelera?")
     expect_focus("Borrar lo marcado (4,1 MB)")

@@ -2,7 +2,7 @@
 """Analyse, compare, zoom, and find the copy in the Trash and the original where it was."""
 import subprocess
 
-from desktop import HOME, Desktop, trashed
+from desktop import HOME, Desktop, eventually, trashed
 
 pictures = HOME / "Pictures"
 pictures.mkdir()
@@ -17,6 +17,9 @@ with Desktop() as desktop:
 
     desktop.press("Ver en grande")
     desktop.wait("Cerrar")
+    # The photo, which takes the arrows, is what a screen reader is told has the focus, and not the whole sheet.
+    desktop.key("Tab")
+    eventually(lambda: [role for _, role in desktop.focus_holders()] == ["image"], "the photo alone to report the focus")
     desktop.key("Escape")
     desktop.gone("Cerrar")
     desktop.wait("Compara y elige")

@@ -174,8 +174,12 @@ class Desktop(Screen):
         actions = self.control(pattern).queryAction()
         actions.doAction([actions.getName(index) for index in range(actions.nActions)].index("Press"))
 
+    def focus_holders(self):
+        """All that says it has the focus, named or not, with its role. A list or a menu says so along with its item."""
+        return [(name, node.getRoleName()) for name, node in self.nodes() if node.getState().contains(self.atspi.STATE_FOCUSED)]
+
     def focused(self):
-        return [name for name, node in self.nodes() if name and node.getState().contains(self.atspi.STATE_FOCUSED)]
+        return [name for name, _ in self.focus_holders() if name]
 
     def key(self, *keys):
         self.xdotool("key", *keys)

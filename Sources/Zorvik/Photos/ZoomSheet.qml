@@ -36,6 +36,7 @@ Sheet {
                 anchors.fill: parent
                 photoId: root.photoId
                 factor: root.factor
+                Accessible.name: root.date
             }
         }
     }

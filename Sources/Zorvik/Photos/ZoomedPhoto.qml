@@ -25,6 +25,8 @@ Scroller {
     }
 
     activeFocusOnTab: true
+    // It takes the focus, so a screen reader is told of it, rather than of the sheet around it.
+    Accessible.role: Accessible.Graphic
     onFactorChanged: resize()
     onWidthChanged: resize()
     onHeightChanged: resize()

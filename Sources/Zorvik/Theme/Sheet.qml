@@ -49,6 +49,14 @@ T.Popup {
         glowOffset: 6
     }
 
+    // The frame that Qt puts around the column holds the focus of whatever in it has it, and would be reported as
+    // focused along with it: only the column below stands for the sheet.
+    Binding {
+        target: column.parent
+        property: "Accessible.ignored"
+        value: true
+    }
+
     contentItem: ColumnLayout {
         id: column
 
