@@ -1,19 +1,33 @@
 #include "ZorvikCore/Disk/DiskScanner.h"
 
 #include "ZorvikCore/Cleaning/ScanItem.h"
-#include "ZorvikCore/Disk/FileSizer.h"
-#include "ZorvikCore/Tasks/ParallelLoop.h"
+#include "ZorvikCore/Disk/Walker.h"
+
+#include <atomic>
 
 namespace {
 
-std::optional<DiskEntry> entry(Path child, const Walker::Options &options)
+/// What has been measured of one child so far. Links and other volumes count nowhere, so they are never an entry.
+struct Measure {
+    std::atomic<qint64> size = 0;
+    std::optional<bool> isFolder;
+};
+
+/// The child itself, or an entry somewhere below it.
+Walker::Step take(Measure &child, const Walker::Entry &entry)
 {
-    const auto status = FileSystem::status(child);
+    if (entry.depth() > 1) {
+        if (entry.type() == FileType::Regular && entry.status())
+            child.size.fetch_add(entry.status()->allocatedSize, std::memory_order_relaxed);
+        return Walker::Step::Continue;
+    }
+    const std::optional<FileStatus> &status = entry.status();
     if (!status || status->type == FileType::Link || status->isMountRoot)
-        return std::nullopt;
+        return Walker::Step::SkipContents;
     if (status->type != FileType::Folder)
-        return DiskEntry{std::move(child), status->allocatedSize, false};
-    return DiskEntry{child, FileSizer::size(child, options), !FileSystem::isPackageName(child.filename().native())};
+        child.size = status->allocatedSize;
+    child.isFolder = status->type == FileType::Folder && !entry.isPackage();
+    return Walker::Step::Continue;
 }
 
 } // namespace
@@ -24,19 +38,19 @@ std::vector<DiskEntry> DiskScanner::contents(const Path &folder, size_t concurre
     if (concurrency == 0)
         return {};
     const Walker::Options options{.staysOnVolume = true, .stop = stop};
-    std::vector<Path> children = Walker::list(folder, options);
+    const std::vector<Path> children = Walker::list(folder, options);
+    std::vector<Measure> measures(children.size());
 
-    std::mutex lock;
+    // The children's walks share one set of threads, so that the largest is not left with few once the others are done.
     std::vector<DiskEntry> entries;
     size_t finished = 0;
-    ParallelLoop(children.size(), concurrency, [&](size_t index) {
-        if (stop.stop_requested())
-            return;
-        std::optional<DiskEntry> measured = entry(std::move(children[index]), options);
-        const std::scoped_lock guard(lock);
-        if (measured)
-            entries.push_back(std::move(*measured));
-        progress(++finished, children.size());
-    }).waitForAll();
+    Walker::walkEach(
+        folder, children, concurrency, options,
+        [&](const Walker::Entry &entry) { return take(measures[entry.branch()], entry); },
+        [&](size_t child) {
+            if (const Measure &measure = measures[child]; measure.isFolder)
+                entries.push_back({children[child], measure.size, *measure.isFolder});
+            progress(++finished, children.size());
+        });
     return largestFirst(std::move(entries));
 }

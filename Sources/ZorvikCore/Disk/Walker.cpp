@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 
 namespace Walker {
@@ -18,9 +19,13 @@ struct Level {
     std::string name; ///< The root's is its whole path.
     quint32 index = 0;
     int depth = 0;
+    size_t branch = 0;
     Folder folder;
 
     [[nodiscard]] Path path() const { return parent ? parent->path() /= name : Path(name); }
+
+    /// Of the entry that is its `index`th.
+    [[nodiscard]] size_t branchOf(quint32 index) const { return depth == 0 ? index - 1 : branch; }
 };
 
 namespace {
@@ -34,14 +39,43 @@ QThreadPool &helpers()
 /// One walk. Every thread goes depth first, and leaves subfolders on a short shelf for the others while it has room.
 class Walk {
 public:
-    Walk(const Options &options, const Visitor &visit, size_t shelfSize)
+    using Ended = std::function<void(size_t branch)>;
+
+    Walk(const Options &options, const Visitor &visit, size_t shelfSize, Ended ended = {})
         : m_options(options)
         , m_visit(visit)
         , m_shelfSize(shelfSize)
+        , m_ended(std::move(ended))
     {
     }
 
     Outcome run(const Path &root)
+    {
+        return perform(root, [this](const auto &level) { list(level); });
+    }
+
+    Outcome run(const Path &root, std::span<const Path> branches, size_t width)
+    {
+        m_branches = branches;
+        m_openFolders = std::vector<std::atomic<size_t>>(branches.size());
+        return perform(root, [this, width](const auto &level) {
+            m_root = level;
+            for (size_t taken = 0; taken < width; ++taken)
+                takeBranch();
+        });
+    }
+
+private:
+    /// A folder to list, or an entry of the root to visit before that.
+    struct Subfolder {
+        std::shared_ptr<const Level> parent;
+        std::string name;
+        quint32 index;
+        bool isVisited = true;
+    };
+
+    template <typename Start>
+    Outcome perform(const Path &root, const Start &start)
     {
         const auto stop = [this] { m_isStopped = true; };
         const std::stop_callback onStop(m_options.stop, stop);
@@ -50,7 +84,7 @@ public:
         auto folder = Folder::open(root);
         if (!folder)
             return Outcome::Incomplete;
-        list(std::make_shared<Level>(nullptr, root.native(), 0, 0, std::move(*folder)));
+        start(std::make_shared<Level>(nullptr, root.native(), 0, 0, 0, std::move(*folder)));
 
         std::unique_lock lock(m_lock);
         do {
@@ -62,13 +96,6 @@ public:
             return Outcome::Stopped;
         return m_isComplete ? Outcome::Complete : Outcome::Incomplete;
     }
-
-private:
-    struct Subfolder {
-        std::shared_ptr<const Level> parent;
-        std::string name;
-        quint32 index;
-    };
 
     void list(const std::shared_ptr<const Level> &level)
     {
@@ -84,6 +111,7 @@ private:
             if (step == Step::Stop)
                 m_isStopped = true;
             if (step == Step::Continue && enters(entry)) {
+                opened(level->branchOf(index));
                 if (Subfolder subfolder{level, name, index}; !shelve(subfolder))
                     enter(std::move(subfolder));
             }
@@ -102,16 +130,22 @@ private:
 
     void enter(Subfolder subfolder)
     {
+        if (!subfolder.isVisited) {
+            visitBranch(std::move(subfolder));
+            return;
+        }
         // Each level takes a descriptor and some stack. No tree is this deep by anything but accident or malice.
         constexpr int deepest = 1000;
         const int depth = subfolder.parent->depth + 1;
+        const size_t branch = subfolder.parent->branchOf(subfolder.index);
         auto folder = depth <= deepest ? subfolder.parent->folder.openChild(subfolder.name.c_str()) : std::nullopt;
-        if (!folder) {
+        if (folder) {
+            list(std::make_shared<Level>(std::move(subfolder.parent), std::move(subfolder.name), subfolder.index, depth,
+                                         branch, std::move(*folder)));
+        } else {
             m_isComplete = false;
-            return;
         }
-        list(std::make_shared<Level>(std::move(subfolder.parent), std::move(subfolder.name), subfolder.index, depth,
-                                     std::move(*folder)));
+        closed(branch);
     }
 
     bool shelve(Subfolder &subfolder)
@@ -120,10 +154,16 @@ private:
         if (m_shelf.size() >= m_shelfSize)
             return false;
         m_shelf.push_back(std::move(subfolder));
+        askForHelp();
+        return true;
+    }
+
+    /// With the lock held.
+    void askForHelp()
+    {
         m_changed.notify_one();
         if (m_helpers + 1 < m_threads && helpers().tryStart(RaceDetector::Handed([this] { help(); })))
             ++m_helpers;
-        return true;
     }
 
     void help()
@@ -145,17 +185,70 @@ private:
         }
     }
 
+    /// A branch is under way for as long as it has folders left to list, and until its own entry has been visited.
+    void takeBranch()
+    {
+        const std::scoped_lock lock(m_lock);
+        if (m_isStopped || m_taken == m_branches.size())
+            return;
+        const size_t branch = m_taken++;
+        m_openFolders[branch] = 1;
+        // Past the shelf's size, since taking it at once could nest one branch's end inside another's. Beneath the
+        // subfolders, so that branches are entered in the order in which they were taken.
+        m_shelf.push_front({m_root, m_branches[branch].filename().native(), quint32(branch + 1), false});
+        askForHelp();
+    }
+
+    void visitBranch(Subfolder subfolder)
+    {
+        const size_t branch = subfolder.index - 1;
+        const Entry entry(*subfolder.parent, subfolder.index, subfolder.name.c_str(), std::nullopt);
+        const Step step = m_visit(entry);
+        if (step == Step::Stop)
+            m_isStopped = true;
+        if (step == Step::Continue && enters(entry)) {
+            opened(branch);
+            subfolder.isVisited = true;
+            enter(std::move(subfolder));
+        }
+        closed(branch);
+    }
+
+    void opened(size_t branch)
+    {
+        if (!m_openFolders.empty())
+            ++m_openFolders[branch];
+    }
+
+    void closed(size_t branch)
+    {
+        if (m_openFolders.empty() || --m_openFolders[branch] > 0)
+            return;
+        {
+            const std::scoped_lock lock(m_endedLock);
+            m_ended(branch);
+        }
+        takeBranch();
+    }
+
     const Options &m_options;
     const Visitor &m_visit;
     const size_t m_shelfSize;
+    const Ended m_ended;
     const int m_threads = helpers().maxThreadCount();
     std::atomic<bool> m_isStopped = false;
     std::atomic<bool> m_isComplete = true;
 
+    std::span<const Path> m_branches;
+    std::shared_ptr<const Level> m_root;
+    std::vector<std::atomic<size_t>> m_openFolders; ///< Of each branch; empty in a walk of the whole root.
+    std::mutex m_endedLock;
+
     std::mutex m_lock;
     std::condition_variable m_changed;
-    std::vector<Subfolder> m_shelf;
+    std::deque<Subfolder> m_shelf;
     int m_helpers = 0;
+    size_t m_taken = 0;
 };
 
 } // namespace
@@ -176,6 +269,11 @@ Path Entry::path() const
 int Entry::depth() const
 {
     return m_level.depth + 1;
+}
+
+size_t Entry::branch() const
+{
+    return m_level.branchOf(m_index);
 }
 
 FileType Entry::type() const
@@ -214,6 +312,13 @@ Outcome walkInParallel(const Path &root, const Options &options, const Visitor &
 {
     constexpr size_t shelfSize = 32;
     return Walk(options, visit, shelfSize).run(root);
+}
+
+Outcome walkEach(const Path &folder, std::span<const Path> branches, size_t width, const Options &options,
+                 const Visitor &visit, const std::function<void(size_t branch)> &ended)
+{
+    constexpr size_t shelfSize = 32;
+    return Walk(options, visit, shelfSize, ended).run(folder, branches, width);
 }
 
 std::optional<std::vector<Path>> tryList(const Path &folder, const Options &options)

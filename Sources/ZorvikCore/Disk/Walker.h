@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <span>
 #include <stop_token>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
 
     /// 1 for the entries of the root.
     [[nodiscard]] int depth() const;
+
+    /// Which entry of the root, counted from 0 in listing order, this one is or lies below.
+    [[nodiscard]] size_t branch() const;
 
     /// Usually known without asking for the status.
     [[nodiscard]] FileType type() const;
@@ -64,6 +68,14 @@ Outcome walk(const Path &root, const Options &options, const Visitor &visit);
 
 /// The same entries in no order, on several threads at once. Walks that run side by side share those threads.
 Outcome walkInParallel(const Path &root, const Options &options, const Visitor &visit);
+
+/// Visits each of `branches`, entries directly inside `folder` as list() gives them, and everything below them, as
+/// walkInParallel() does and on the same threads, so that the last ones under way share all of them. At most `width`
+/// branches are under way at once, taken in order. `ended(branch)` is called, one call at a time, as soon as
+/// `branches[branch]` and all below it have been visited, and the next branch is taken once it has returned. After a
+/// stop no branch is taken, yet those under way still end.
+Outcome walkEach(const Path &folder, std::span<const Path> branches, size_t width, const Options &options,
+                 const Visitor &visit, const std::function<void(size_t branch)> &ended);
 
 /// The entries directly inside `folder`, in listing order. Nothing when it cannot be listed.
 [[nodiscard]] std::optional<std::vector<Path>> tryList(const Path &folder, const Options &options = {});

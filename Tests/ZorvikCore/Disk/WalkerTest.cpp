@@ -3,6 +3,8 @@
 #include "Support/Testing.h"
 #include "ZorvikCore/Disk/FileSizer.h"
 
+#include <numeric>
+#include <set>
 #include <thread>
 
 using Walker::Entry;
@@ -32,6 +34,66 @@ TEST(Walker, CollectsInParallelWhatWalkingMeetsInOrder)
     EXPECT_EQ(outcome, Outcome::Complete);
     EXPECT_EQ(walked, std::vector<Path>(std::filesystem::recursive_directory_iterator(tree), {}));
     EXPECT_EQ(Walker::collect(tree, {}, [](const Entry &entry) { return std::optional(entry.path()); }), walked);
+}
+
+TEST(Walker, WalksEachBranchWithEverythingBelowItAFewAtATimeAndInOrder)
+{
+    const Path tree = makeWideTree();
+    Home::file("tree/top");
+    const std::vector<Path> branches = Walker::list(tree);
+
+    std::mutex lock;
+    std::set<size_t> underWay;
+    size_t mostUnderWay = 0;
+    std::vector<size_t> endedBefore(branches.size());
+    std::vector<size_t> ended;
+    std::vector<std::set<Path>> visited(branches.size());
+    std::atomic<bool> isEnding = false;
+    std::stop_source stop;
+    const auto visit = [&](const Entry &entry) {
+        const std::scoped_lock guard(lock);
+        if (entry.depth() == 1) {
+            endedBefore[entry.branch()] = ended.size();
+            underWay.insert(entry.branch());
+            mostUnderWay = std::max(mostUnderWay, underWay.size());
+        }
+        EXPECT_TRUE(underWay.contains(entry.branch())) << entry.path();
+        visited[entry.branch()].insert(entry.path());
+        return Step::Continue;
+    };
+    const auto end = [&](size_t branch) {
+        EXPECT_FALSE(isEnding.exchange(true));
+        {
+            const std::scoped_lock guard(lock);
+            underWay.erase(branch);
+            ended.push_back(branch);
+        }
+        isEnding = false;
+    };
+    EXPECT_EQ(Walker::walkEach(tree, branches, 3, {}, visit, end), Outcome::Complete);
+
+    EXPECT_LE(mostUnderWay, 3);
+    for (size_t branch = 3; branch < branches.size(); ++branch)
+        EXPECT_GE(endedBefore[branch], branch - 2) << "taken out of turn: " << branch;
+    std::vector<size_t> everyBranch(branches.size());
+    std::iota(everyBranch.begin(), everyBranch.end(), 0);
+    EXPECT_THAT(ended, UnorderedElementsAreArray(everyBranch));
+    for (size_t branch = 0; branch < branches.size(); ++branch) {
+        std::set<Path> below{branches[branch]};
+        if (std::filesystem::is_directory(branches[branch]))
+            below.insert(std::filesystem::recursive_directory_iterator(branches[branch]), {});
+        EXPECT_EQ(visited[branch], below) << branches[branch];
+    }
+
+    // A stop lets the branches under way end, and takes no other.
+    ended.clear();
+    const auto stopAtFirstEnd = [&](size_t branch) {
+        stop.request_stop();
+        ended.push_back(branch);
+    };
+    const auto pass = [](const Entry &) { return Step::Continue; };
+    EXPECT_EQ(Walker::walkEach(tree, branches, 2, {.stop = stop.get_token()}, pass, stopAtFirstEnd), Outcome::Stopped);
+    EXPECT_THAT(ended, SizeIs(2));
 }
 
 TEST(Walker, StopsWhenAskedAndSurvivesATreeThatVanishes)
