@@ -19,4 +19,6 @@ def compare():
         result = measure.job("apps", home, program="zorvik-bench-screens")
         listed = result["listed"] * 1000
         measure.report("300 applications: list", f"{listed:.0f} ms", "100 ms", listed <= 100)
-        measure.report_ratio("300 applications: sizes", result["seconds"], "du", measure.peer("du", "-s", home), target=1)
+        sizes = measure.job_seconds("apps", home, program="zorvik-bench-screens")
+        du = measure.command_seconds("du", "-s", home)
+        measure.report_pairs("300 applications: sizes", sizes, "du", du, target=1)

@@ -6,8 +6,8 @@ import measure
 def compare():
     # Nearly all of the second lies in one child.
     for folder in ("/usr", "/usr/lib"):
-        seconds = measure.job("diskmap", folder)["seconds"]
-        measure.report_ratio(f"diskmap {folder}", seconds, "gdu", measure.peer("gdu", "-nps", folder), target=0.6)
+        measure.report_pairs(f"diskmap {folder}", measure.job_seconds("diskmap", folder),
+                             "gdu", measure.command_seconds("gdu", "-nps", folder), target=0.5, worst=0.7)
 
     wide = Path.home() / "wide"
     wide.mkdir()

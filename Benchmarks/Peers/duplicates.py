@@ -22,10 +22,15 @@ def make_tree(name, lengths, copied_every):
 def compare_speed():
     chance = random.Random(1)
     root = make_tree("mixed", [4096 + int(chance.lognormvariate(11.3, 1.5)) for _ in range(6000)], copied_every=3)
-    result = measure.job("duplicates", root)
     groups = subprocess.run(["jdupes", "-rq", root], check=True, stdout=subprocess.PIPE, text=True).stdout.strip().split("\n\n")
-    assert (result["groups"], result["files"]) == (len(groups), sum(len(group.splitlines()) for group in groups))
-    measure.report_ratio("duplicates, 8,000 files", result["seconds"], "jdupes", measure.peer("jdupes", "-rq", root), target=0.8)
+    found = len(groups), sum(len(group.splitlines()) for group in groups)
+
+    def check(result):
+        assert (result["groups"], result["files"]) == found
+
+    search = measure.job_seconds("duplicates", root, check=check)
+    jdupes = measure.command_seconds("jdupes", "-rq", root)
+    measure.report_pairs("duplicates, 8,000 files", search, "jdupes", jdupes, target=0.8)
     shutil.rmtree(root)
 
 

@@ -1,4 +1,5 @@
 import contextlib
+import functools
 import os
 import resource
 import subprocess
@@ -48,8 +49,8 @@ def share_of_a_core(seconds=24):
 
 def compare():
     with crowd(500):
-        seconds = measure.job("monitor", 2, runs=3)["seconds"]
-        top = min(processor_seconds("top", "-bn2", "-d0.4") for _ in range(3))
+        snapshot = measure.job_seconds("monitor", 2)
+        top = functools.partial(processor_seconds, "top", "-bn2", "-d0.4")
+        measure.report_pairs("snapshot, 500 processes", snapshot, "top", top, target=1)
         share = share_of_a_core()
-    measure.report_ratio("snapshot, 500 processes", seconds, "top", top, target=1)
     measure.report("live monitor", f"{share:.2%} of one core", "2%", share < 0.02)

@@ -2,5 +2,5 @@ import measure
 
 
 def compare():
-    seconds = measure.job("size", "/usr")["seconds"]
-    measure.report_ratio("size /usr", seconds, "gdu", measure.peer("gdu", "-nps", "/usr"), target=0.6)
+    measure.report_pairs("size /usr", measure.job_seconds("size", "/usr"),
+                         "gdu", measure.command_seconds("gdu", "-nps", "/usr"), target=0.6)

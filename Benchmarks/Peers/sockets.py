@@ -9,9 +9,10 @@ def compare():
     server = socket.create_server(("127.0.0.1", 0))
     ends = [end for _ in range(1000) for end in (socket.create_connection(server.getsockname()), server.accept()[0])]
 
-    reading = measure.job("sockets", 5)
-    peers = measure.peer("ss", "-tinp") + measure.peer("lsof", "-nP", "-i")
-    measure.report_ratio("2,000 sockets: reading", reading["seconds"], "ss + lsof", peers, target=1)
+    reading = measure.run("sockets", 5)
+    ss, lsof = measure.command_seconds("ss", "-tinp"), measure.command_seconds("lsof", "-nP", "-i")
+    reading_seconds = measure.job_seconds("sockets", 5)
+    measure.report_pairs("2,000 sockets: reading", reading_seconds, "ss + lsof", lambda: ss() + lsof(), target=1)
 
     tab = measure.job("apps", 10, runs=1, program="zorvik-bench-screens")
     assert min(reading["sockets"], tab["sockets"]) > len(ends)

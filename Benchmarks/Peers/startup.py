@@ -36,7 +36,7 @@ def idle_frames():
 
 def compare():
     with Screen():
-        zorvik, empty = map(min, zip(*((first_frame("zorvik"), first_frame("zorvik-empty-window")) for _ in range(10))))
-        measure.report_ratio("first frame", zorvik, "an empty window", empty, target=2)
+        measure.report_pairs("first frame", lambda: first_frame("zorvik"),
+                             "an empty window", lambda: first_frame("zorvik-empty-window"), target=2)
         frames = idle_frames()
         measure.report("idle window", f"{frames} frames in 5 s", "0", frames == 0)

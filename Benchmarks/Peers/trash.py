@@ -14,7 +14,9 @@ def compare():
         for file in files:
             file.write_text(file.name)
 
-    result = measure.job("trash", COUNT, runs=3)
-    assert result["moved"] == COUNT
-    peer = measure.peer("gio", "trash", *files, runs=3, before=make_files)
-    measure.report_ratio(f"trash {COUNT}", result["seconds"], "gio trash", peer, target=3)
+    def check(result):
+        assert result["moved"] == COUNT
+
+    moving = measure.job_seconds("trash", COUNT, check=check)
+    gio = measure.command_seconds("gio", "trash", *files, before=make_files)
+    measure.report_pairs(f"trash {COUNT}", moving, "gio trash", gio, target=3)
