@@ -7,7 +7,8 @@
 
 namespace {
 
-/// What has been measured of one child so far. Links and other volumes count nowhere, so they are never an entry.
+/// What has been measured of one child so far. `isFolder` stays empty for what counts nowhere: a link, another volume,
+/// or a child that has vanished.
 struct Measure {
     std::atomic<qint64> size = 0;
     std::optional<bool> isFolder;
@@ -38,19 +39,24 @@ std::vector<DiskEntry> DiskScanner::contents(const Path &folder, size_t concurre
     if (concurrency == 0)
         return {};
     const Walker::Options options{.staysOnVolume = true, .stop = stop};
-    const std::vector<Path> children = Walker::list(folder, options);
+    std::vector<Path> children = Walker::list(folder, options);
     std::vector<Measure> measures(children.size());
 
     // The children's walks share one set of threads, so that the largest is not left with few once the others are done.
-    std::vector<DiskEntry> entries;
-    size_t finished = 0;
+    std::vector<size_t> finished;
+    finished.reserve(children.size());
     Walker::walkEach(
         folder, children, concurrency, options,
         [&](const Walker::Entry &entry) { return take(measures[entry.branch()], entry); },
         [&](size_t child) {
-            if (const Measure &measure = measures[child]; measure.isFolder)
-                entries.push_back({children[child], measure.size, *measure.isFolder});
-            progress(++finished, children.size());
+            finished.push_back(child);
+            progress(finished.size(), children.size());
         });
+
+    std::vector<DiskEntry> entries;
+    for (const size_t child : finished) {
+        if (const Measure &measure = measures[child]; measure.isFolder)
+            entries.push_back({std::move(children[child]), measure.size, *measure.isFolder});
+    }
     return largestFirst(std::move(entries));
 }

@@ -57,11 +57,19 @@ public:
     Outcome run(const Path &root, std::span<const Path> branches, size_t width)
     {
         m_branches = branches;
-        m_openFolders = std::vector<std::atomic<size_t>>(branches.size());
+        m_unfinished = std::vector<std::atomic<size_t>>(branches.size());
         return perform(root, [this, width](const auto &level) {
             m_root = level;
-            for (size_t taken = 0; taken < width; ++taken)
-                takeBranch();
+            const std::scoped_lock taking(m_branchLock);
+            while (m_taken < width) {
+                std::optional<Subfolder> branch = takeBranch();
+                if (!branch)
+                    break;
+                // Beneath any subfolders, so that the first branches are entered in order.
+                const std::scoped_lock lock(m_lock);
+                m_shelf.push_front(std::move(*branch));
+                askForHelp();
+            }
         });
     }
 
@@ -111,7 +119,6 @@ private:
             if (step == Step::Stop)
                 m_isStopped = true;
             if (step == Step::Continue && enters(entry)) {
-                opened(level->branchOf(index));
                 if (Subfolder subfolder{level, name, index}; !shelve(subfolder))
                     enter(std::move(subfolder));
             }
@@ -130,22 +137,17 @@ private:
 
     void enter(Subfolder subfolder)
     {
-        if (!subfolder.isVisited) {
-            visitBranch(std::move(subfolder));
-            return;
-        }
         // Each level takes a descriptor and some stack. No tree is this deep by anything but accident or malice.
         constexpr int deepest = 1000;
         const int depth = subfolder.parent->depth + 1;
-        const size_t branch = subfolder.parent->branchOf(subfolder.index);
         auto folder = depth <= deepest ? subfolder.parent->folder.openChild(subfolder.name.c_str()) : std::nullopt;
-        if (folder) {
-            list(std::make_shared<Level>(std::move(subfolder.parent), std::move(subfolder.name), subfolder.index, depth,
-                                         branch, std::move(*folder)));
-        } else {
+        if (!folder) {
             m_isComplete = false;
+            return;
         }
-        closed(branch);
+        const size_t branch = subfolder.parent->branchOf(subfolder.index);
+        list(std::make_shared<Level>(std::move(subfolder.parent), std::move(subfolder.name), subfolder.index, depth,
+                                     branch, std::move(*folder)));
     }
 
     bool shelve(Subfolder &subfolder)
@@ -153,6 +155,8 @@ private:
         const std::scoped_lock lock(m_lock);
         if (m_shelf.size() >= m_shelfSize)
             return false;
+        if (!m_unfinished.empty())
+            ++m_unfinished[subfolder.parent->branchOf(subfolder.index)];
         m_shelf.push_back(std::move(subfolder));
         askForHelp();
         return true;
@@ -177,58 +181,48 @@ private:
     void clearShelf(std::unique_lock<std::mutex> &lock)
     {
         while (!m_shelf.empty()) {
-            Subfolder subfolder = std::move(m_shelf.back());
+            std::optional<Subfolder> next = std::move(m_shelf.back());
             m_shelf.pop_back();
             lock.unlock();
-            enter(std::move(subfolder));
+            while (next)
+                next = take(std::move(*next));
             lock.lock();
         }
     }
 
-    /// A branch is under way for as long as it has folders left to list, and until its own entry has been visited.
-    void takeBranch()
+    /// Lists a shelved folder, or visits a branch and walks it. Should that have ended its branch, the next branch
+    /// comes back, for this thread to take up: only a branch that holds folders wants the others.
+    [[nodiscard]] std::optional<Subfolder> take(Subfolder subfolder)
     {
-        const std::scoped_lock lock(m_lock);
-        if (m_isStopped || m_taken == m_branches.size())
-            return;
-        const size_t branch = m_taken++;
-        m_openFolders[branch] = 1;
-        // Past the shelf's size, since taking it at once could nest one branch's end inside another's. Beneath the
-        // subfolders, so that branches are entered in the order in which they were taken.
-        m_shelf.push_front({m_root, m_branches[branch].filename().native(), quint32(branch + 1), false});
-        askForHelp();
-    }
-
-    void visitBranch(Subfolder subfolder)
-    {
-        const size_t branch = subfolder.index - 1;
-        const Entry entry(*subfolder.parent, subfolder.index, subfolder.name.c_str(), std::nullopt);
-        const Step step = m_visit(entry);
-        if (step == Step::Stop)
-            m_isStopped = true;
-        if (step == Step::Continue && enters(entry)) {
-            opened(branch);
-            subfolder.isVisited = true;
+        const size_t branch = subfolder.parent->branchOf(subfolder.index);
+        if (subfolder.isVisited) {
             enter(std::move(subfolder));
+        } else {
+            const Entry entry(*subfolder.parent, subfolder.index, subfolder.name.c_str(), std::nullopt);
+            const Step step = m_visit(entry);
+            if (step == Step::Stop)
+                m_isStopped = true;
+            if (step == Step::Continue && enters(entry))
+                enter(std::move(subfolder));
         }
-        closed(branch);
+        if (m_unfinished.empty() || --m_unfinished[branch] > 0)
+            return std::nullopt;
+
+        const std::scoped_lock lock(m_branchLock);
+        m_ended(branch);
+        return takeBranch();
     }
 
-    void opened(size_t branch)
+    /// With the branch lock held. A branch is unfinished for as long as its own entry or a folder of it waits on the
+    /// shelf or is being walked.
+    [[nodiscard]] std::optional<Subfolder> takeBranch()
     {
-        if (!m_openFolders.empty())
-            ++m_openFolders[branch];
-    }
-
-    void closed(size_t branch)
-    {
-        if (m_openFolders.empty() || --m_openFolders[branch] > 0)
-            return;
-        {
-            const std::scoped_lock lock(m_endedLock);
-            m_ended(branch);
-        }
-        takeBranch();
+        if (m_isStopped || m_taken == m_branches.size())
+            return std::nullopt;
+        const size_t branch = m_taken++;
+        m_unfinished[branch] = 1;
+        const std::string &path = m_branches[branch].native();
+        return Subfolder{m_root, path.substr(path.rfind('/') + 1), quint32(branch + 1), false};
     }
 
     const Options &m_options;
@@ -241,14 +235,14 @@ private:
 
     std::span<const Path> m_branches;
     std::shared_ptr<const Level> m_root;
-    std::vector<std::atomic<size_t>> m_openFolders; ///< Of each branch; empty in a walk of the whole root.
-    std::mutex m_endedLock;
+    std::vector<std::atomic<size_t>> m_unfinished; ///< Of each branch; empty in a walk of the whole root.
+    std::mutex m_branchLock;                       ///< For taking and ending branches.
+    size_t m_taken = 0;
 
     std::mutex m_lock;
     std::condition_variable m_changed;
     std::deque<Subfolder> m_shelf;
     int m_helpers = 0;
-    size_t m_taken = 0;
 };
 
 } // namespace

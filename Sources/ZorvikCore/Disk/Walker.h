@@ -32,7 +32,8 @@ public:
     /// 1 for the entries of the root.
     [[nodiscard]] int depth() const;
 
-    /// Which entry of the root, counted from 0 in listing order, this one is or lies below.
+    /// Which entry of the root this one is or lies below: its place, from 0, in the root's listing or among the
+    /// branches of walkEach().
     [[nodiscard]] size_t branch() const;
 
     /// Usually known without asking for the status.
