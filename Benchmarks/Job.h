@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QtGlobal>
 
 #include <map>
 #include <string>
@@ -15,7 +16,8 @@ struct Job {
         : argumentName(argumentName)
         , run(run)
     {
-        all().emplace(name, this);
+        if (!all().emplace(name, this).second)
+            qFatal("Two jobs are named %s", name);
     }
 
     static std::map<std::string, const Job *> &all()

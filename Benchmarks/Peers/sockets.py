@@ -14,7 +14,7 @@ def compare():
     reading_seconds = measure.job_seconds("sockets", 5)
     measure.report_pairs("2,000 sockets: reading", reading_seconds, "ss + lsof", lambda: ss() + lsof(), target=1)
 
-    tab = measure.job("apps", 10, runs=1, program="zorvik-bench-screens")
+    tab = measure.job("network-apps", 10, runs=1, program="zorvik-bench-screens")
     assert min(reading["sockets"], tab["sockets"]) > len(ends)
     for what, share, limit in (("2,000 sockets: their tab", tab["shown"], 5), ("network model, idle", tab["idle"], 0.1)):
         measure.report(what, f"{share * 100:.2f} % of one core", f"{limit} %", share * 100 < limit)

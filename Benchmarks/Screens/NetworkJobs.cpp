@@ -21,7 +21,7 @@ double processorShare(int seconds)
 }
 
 /// The network model alone, and then under the applications tab with every program open.
-const Job apps("apps", "SECONDS", [](const char *argument) {
+const Job networkApps("network-apps", "SECONDS", [](const char *argument) {
     const int seconds = QByteArray(argument).toInt();
     NetworkModel network;
     network.run();
