@@ -39,7 +39,8 @@ double luminance(QColor colour)
 /// From 1, for two equal colours, to 21, for black on white.
 double contrast(QColor a, QColor b)
 {
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    // The list form returns values: the pair form would hold references to the two temporaries.
+    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
     return (light + 0.05) / (dark + 0.05);
 }
 
