@@ -133,7 +133,8 @@ TEST(HardwareInfo, GivesTheDisksOwnVerdictOrNone)
     ASSERT_TRUE(service.waitForReadyRead());
 
     const auto statusOn = [](const QByteArray &source) {
-        Home::write("proc/mounts", "/dev/sdz1 /boot ext4 rw 0 0\n" + source + " / ext4 rw 0 0\n");
+        Home::write("proc/self/mountinfo",
+                    "1 0 8:1 / /boot rw - ext4 /dev/sdz1 rw\n2 0 8:2 / / rw - ext4 " + source + " rw\n");
         return HardwareInfo::parseDiskStatus(Tools::diskutil({.arguments = {"info", "/"}}, Home::path())->output);
     };
     Home::folder("sys/class/block/dm-1/slaves/dm-0");
@@ -141,7 +142,7 @@ TEST(HardwareInfo, GivesTheDisksOwnVerdictOrNone)
     EXPECT_EQ(statusOn("/dev/dm-1"), "Verified");
     EXPECT_EQ(statusOn("/dev/nvme0n1p2"), "Failing");
     EXPECT_FALSE(statusOn("/dev/sdb1"));
-    EXPECT_FALSE(statusOn("server:/a root"));
+    EXPECT_FALSE(statusOn("server:/a\\040root"));
 
     for (QProcess *process : {&service, &bus}) {
         process->kill();

@@ -16,11 +16,9 @@ namespace {
 /// The kernel's name for the partition below "/", through any layers of encryption or logical volumes.
 std::string startupDevice(const Path &root)
 {
-    Path device;
-    for (const QByteArray &mount : KernelFiles::text(root / "proc/mounts").value_or("").split('\n')) {
-        if (const QByteArrayList columns = mount.split(' '); columns.value(1) == "/")
-            device = resolved(columns.first().toStdString()).filename();
-    }
+    const std::vector<MountTable::Mount> mounts = MountTable::read(root);
+    const MountTable::Mount *system = MountTable::holding(mounts, "/");
+    Path device = system ? resolved(system->source.toStdString()).filename() : Path();
     for (;;) {
         const std::vector<Path> below = KernelFiles::entries(root / "sys/class/block" / device / "slaves");
         if (below.empty())
