@@ -30,6 +30,9 @@ struct Level {
 
 namespace {
 
+/// How many folders a parallel walk sets aside for other threads at most.
+constexpr size_t parallelShelf = 32;
+
 QThreadPool &helpers()
 {
     static QThreadPool pool;
@@ -304,15 +307,13 @@ Outcome walk(const Path &root, const Options &options, const Visitor &visit)
 
 Outcome walkInParallel(const Path &root, const Options &options, const Visitor &visit)
 {
-    constexpr size_t shelfSize = 32;
-    return Walk(options, visit, shelfSize).run(root);
+    return Walk(options, visit, parallelShelf).run(root);
 }
 
 Outcome walkEach(const Path &folder, std::span<const Path> branches, size_t width, const Options &options,
                  const Visitor &visit, const std::function<void(size_t branch)> &ended)
 {
-    constexpr size_t shelfSize = 32;
-    return Walk(options, visit, shelfSize, ended).run(folder, branches, width);
+    return Walk(options, visit, parallelShelf, ended).run(folder, branches, width);
 }
 
 std::optional<std::vector<Path>> tryList(const Path &folder, const Options &options)
