@@ -18,10 +18,13 @@ T.ToolTip {
     verticalPadding: 5
     delay: 600
     closePolicy: T.Popup.NoAutoClose
-    Component.onCompleted: {
-        // The hint is already its target's description, and a second thing of the target's name would be taken for it.
-        contentItem.parent.Accessible.ignored = true;
-        open();
+    Component.onCompleted: open()
+
+    // The hint is already its target's description, and a second thing of the target's name would be taken for it.
+    Binding {
+        target: root.contentItem.parent
+        property: "Accessible.ignored"
+        value: true
     }
 
     background: Rectangle {
