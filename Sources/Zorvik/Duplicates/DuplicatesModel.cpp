@@ -29,7 +29,7 @@ RemovalResult trashCopies(const DuplicateRow::List &rows, const DuplicateFinder:
 DuplicatesModel::DuplicatesModel(QObject *parent)
     : QObject(parent)
 {
-    connect(chosen, &ChosenFolders::foldersChanged, this, &DuplicatesModel::reset);
+    connect(chosen, &ChosenFolders::changed, this, &DuplicatesModel::reset);
 }
 
 DuplicatesModel::~DuplicatesModel()

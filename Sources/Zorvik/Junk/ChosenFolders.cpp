@@ -30,12 +30,7 @@ std::vector<Path> ChosenFolders::folders() const
 
 QStringList ChosenFolders::unchosen(QStringList suggestions) const
 {
-    // A folder that is not there could not be added, and its button would do nothing.
-    suggestions.removeIf([this](const QString &name) {
-        const Path folder = homeFolder(name);
-        std::error_code error;
-        return m_rows.find(folder) != nullptr || !std::filesystem::is_directory(folder, error);
-    });
+    suggestions.removeIf([this](const QString &name) { return m_rows.find(homeFolder(name)) != nullptr; });
     return suggestions;
 }
 
@@ -71,9 +66,6 @@ void ChosenFolders::reload()
         if (const FolderEntry entry{{standardized(folder)}}; std::ranges::count(entries, entry) == 0)
             entries.push_back(entry);
     }
-    const bool differ = entries != m_rows.rows();
     m_rows.setRows(std::move(entries));
-    if (differ)
-        Q_EMIT foldersChanged();
     Q_EMIT changed();
 }

@@ -29,8 +29,7 @@ public:
     [[nodiscard]] std::vector<Path> folders() const;
     [[nodiscard]] RowModel *rows() { return &m_rows; }
 
-    /// The suggestions that are still worth offering: those whose folder exists and is not chosen yet. Each names a
-    /// folder of the home as the Mac does.
+    /// The suggestions whose folder is not chosen yet. Each names a folder of the home as the Mac does.
     Q_INVOKABLE QStringList unchosen(QStringList suggestions) const;
 
     std::expected<void, QString> add(const Path &folder);
@@ -41,12 +40,9 @@ public:
     Q_INVOKABLE QmlTask choose();
 
 Q_SIGNALS:
-    /// After every action, even one that changed nothing, such as a panel that was cancelled.
+    /// After every action, even one that changed nothing, such as a panel that was cancelled: the screen starts its
+    /// list over from the folders as they are now.
     void changed();
-
-    /// Before `changed`, when the folders really differ from those before. A screen that throws away what it found
-    /// follows this one.
-    void foldersChanged();
 
 private:
     void reload();

@@ -7,7 +7,7 @@
 ProjectsModel::ProjectsModel(QObject *parent)
     : QObject(parent)
 {
-    connect(chosen, &ChosenFolders::foldersChanged, this, [this] {
+    connect(chosen, &ChosenFolders::changed, this, [this] {
         std::exchange(m_list, makeList())->retire();
         applyFilter();
         Q_EMIT listChanged();

@@ -15,7 +15,7 @@ class ProjectsModel : public QObject {
 public:
     explicit ProjectsModel(QObject *parent = nullptr);
 
-    /// A new, unscanned one whenever the folders change.
+    /// A new, unscanned one after every action on the folders.
     [[nodiscard]] FileListModel *list() const { return m_list; }
 
     [[nodiscard]] int minimumDays() const { return m_minimumDays; }

@@ -3,8 +3,6 @@
 #include "Zorvik/Duplicates/DuplicatesModel.h"
 #include "ZorvikCore/Tasks/Background.h"
 
-#include <QSignalSpy>
-
 namespace {
 
 /// Each file holds its first letter, so "a1" and "a2" are the same. Earlier letters make larger files.
@@ -117,21 +115,22 @@ TEST_F(Duplicates, AFileThatCannotBeMovedStaysInItsGroupAndMarked)
         model.message().startsWith("Se movieron 1 elementos (12 KB) a la Papelera. 1 no se pudieron mover: a3"));
 }
 
-TEST_F(Duplicates, ACancelledFolderPanelKeepsTheGroupsAndTheMarks)
+TEST_F(Duplicates, ACancelledFolderPanelStartsOverLikeAnyChangeOfTheFolders)
 {
-    search({"a1", "a2", "b1", "b2"});
+    search({"a1", "a2", "a3", "b1", "b2"});
+    model.setMarked(model.rows()->rows()[1].id, true);
+    QCoro::waitFor(model.askToTrash());
+    confirm();
     model.selectAllCopies();
     const Stage stage("Duplicates/DuplicatesView.qml", {{"model", QVariant::fromValue(&model)}});
-    const QSignalSpy announced(model.chosen, &ChosenFolders::changed);
+    ASSERT_TRUE(stage.shows("Mover a la Papelera (20 KB)"));
+
     cancelFilePanel([&] { stage.press("Elegir carpeta…"); });
-    ASSERT_TRUE(eventually([&] { return announced.count() == 1; }));
-
-    EXPECT_TRUE(stage.shows("Mover a la Papelera (20 KB)"));
-    EXPECT_TRUE(model.hasScanned());
-    EXPECT_THAT(rows(), ElementsAre("a1", "a2*", "b1", "b2*"));
-
-    model.chosen->add(Home::folder("other"));
+    EXPECT_TRUE(stage.shows("Busquemos repetidos"));
     EXPECT_THAT(rows(), IsEmpty());
+    EXPECT_EQ(model.removalCount(), 0);
+    EXPECT_EQ(model.message(), "");
+    EXPECT_THAT(Home::trashed(), ElementsAre("a2"));
 }
 
 TEST_F(Duplicates, TheScreenLeadsFromChoosingAFolderToAnEmptyResult)

@@ -72,7 +72,7 @@ TEST(LargeFilesModel, EachChoiceNarrowsTheListAndClearsTheMarks)
     EXPECT_THAT(visible(model.list), IsEmpty());
 }
 
-TEST(ProjectsModel, OnlyOtherFoldersMakeANewListWhichKeepsTheAgeChoice)
+TEST(ProjectsModel, EveryActionOfTheFolderBarMakesANewListWhichKeepsTheAgeChoice)
 {
     for (const char *file : {"busy/package.json", "busy/node_modules/a", "idle/Cargo.toml", "idle/target/a"})
         Home::file(Path("code") / file);
@@ -84,23 +84,19 @@ TEST(ProjectsModel, OnlyOtherFoldersMakeANewListWhichKeepsTheAgeChoice)
     QCoro::waitFor(model.list()->scan());
     EXPECT_THAT(visible(model.list()), ElementsAre("target"));
 
-    const QPointer scanned = model.list();
     const Stage stage("Junk/ProjectsView.qml", {{"model", QVariant::fromValue(&model)}});
-    const QSignalSpy announced(model.chosen, &ChosenFolders::changed);
+    ASSERT_TRUE(stage.shows("target"));
     cancelFilePanel([&] { stage.press("Elegir carpeta…"); });
-    ASSERT_TRUE(eventually([&] { return announced.count() == 1; }));
-    EXPECT_TRUE(stage.shows("target"));
-    EXPECT_EQ(model.list(), scanned);
-
-    model.chosen->remove({Home::path("code")});
+    EXPECT_TRUE(stage.shows("Buscar ahora"));
     EXPECT_FALSE(model.list()->hasScanned());
+    QCoro::waitFor(model.list()->scan());
+    EXPECT_THAT(visible(model.list()), ElementsAre("target"));
 }
 
 TEST(ChosenFolders, ASuggestionMeansTheDesktopsOwnFolder)
 {
     Home::write(".config/user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"$HOME/Descargas\"\n");
     const Path downloads = Home::folder("Descargas");
-    Home::folder("Documents");
     ChosenFolders chosen("folders", nullptr);
     const Stage stage(
         "Junk/FolderBar.qml",
@@ -114,13 +110,27 @@ TEST(ChosenFolders, ASuggestionMeansTheDesktopsOwnFolder)
     EXPECT_TRUE(stage.shows("+ Downloads"));
 }
 
-TEST(ChosenFolders, OffersNoFolderThatIsNotThere)
+TEST(ChosenFolders, OffersEverySuggestionNotChosenAndOneThatIsNotThereAddsNothing)
 {
-    Home::folder("Documents");
-    Home::write("Desktop", "a file, not a folder");
-    const ChosenFolders chosen("folders", nullptr);
+    Home::folder("Downloads");
+    ChosenFolders chosen("folders", nullptr);
+    const Stage stage(
+        "Junk/FolderBar.qml",
+        {{"chosen", QVariant::fromValue(&chosen)}, {"suggestions", QStringList{"Downloads", "Documents", "Desktop"}}});
+    const QStringList everyButton{"+ Downloads", "+ Documents", "+ Desktop", "Elegir carpeta…"};
+    const auto offered = [&] {
+        QStringList buttons = stage.texts();
+        buttons.removeIf([&](const QString &text) { return !everyButton.contains(text); });
+        return buttons;
+    };
+    ASSERT_TRUE(stage.shows("Elegir carpeta…"));
+    EXPECT_EQ(offered(), everyButton);
 
-    EXPECT_THAT(chosen.unchosen({"Downloads", "Documents", "Desktop"}), ElementsAre("Documents"));
+    const QSignalSpy announced(&chosen, &ChosenFolders::changed);
+    stage.press("+ Documents");
+    EXPECT_EQ(announced.count(), 1);
+    EXPECT_THAT(chosen.folders(), IsEmpty());
+    EXPECT_EQ(offered(), everyButton);
 }
 
 TEST(Glimpse, ShowsPicturesAndTextsAndLeavesTheFileUntouched)
