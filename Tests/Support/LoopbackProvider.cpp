@@ -60,14 +60,16 @@ void LoopbackProvider::serve(QTcpSocket &socket)
     }
 
     const QString target = field(R"(^\w+ (\S+))");
+    const bool isHolder = field(R"(Authorization: Bearer (\S+))") == "access-" + QString::number(m_grants);
     QJsonObject reply = {{"error", "unauthorized"}};
     if (head.startsWith("POST") && target.endsWith("/token") && head.contains("application/x-www-form-urlencoded"))
         reply = grant(QUrlQuery(QString(socket.readAll()).replace('+', ' ')));
-    else if (field(R"(Authorization: Bearer (\S+))") == "access-" + QString::number(m_grants) && pages.contains(target))
+    else if (isHolder && pages.contains(target))
         reply = pages[target];
+    const bool isRaw = isHolder && !pages.contains(target) && bodies.contains(target);
 
-    const QByteArray body = QJsonDocument(reply).toJson();
-    socket.write((reply.contains("error") ? "HTTP/1.1 401 Unauthorized" : "HTTP/1.1 200 OK")
+    const QByteArray body = isRaw ? bodies[target] : QJsonDocument(reply).toJson();
+    socket.write((!isRaw && reply.contains("error") ? "HTTP/1.1 401 Unauthorized" : "HTTP/1.1 200 OK")
                  + ("\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body));
     socket.disconnectFromHost();
 }

@@ -27,6 +27,8 @@ public:
 
     /// By the path and query of their request, for the holder of the latest access token. Any other gets a 401.
     std::map<QString, QJsonObject> pages;
+    /// Like pages, but sent as they stand, which need not be JSON.
+    std::map<QString, QByteArray> bodies;
 
     int tokenLifetime = 3600;
     bool grantsRefreshToken = true;

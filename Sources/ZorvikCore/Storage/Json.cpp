@@ -13,12 +13,18 @@ std::optional<T> when(bool isOfType, T value)
 
 } // namespace
 
+std::expected<QJsonValue, QString> read(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (document.isNull())
+        return std::unexpected(error.errorString());
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
 QJsonValue parse(const QByteArray &text)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(text);
-    if (document.isNull())
-        return QJsonValue::Undefined;
-    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    return read(text).value_or(QJsonValue::Undefined);
 }
 
 QByteArray serialize(const QJsonValue &value)

@@ -6,12 +6,16 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <expected>
 #include <map>
 #include <optional>
 #include <vector>
 
 /// JSON with its types checked. QJsonValue's own accessors turn a value of the wrong type into zero or an empty text.
 namespace Json {
+
+/// An array or an object, or the reader's own words on why the text is not JSON.
+[[nodiscard]] std::expected<QJsonValue, QString> read(const QByteArray &text);
 
 /// Undefined when the text is not a JSON array or object.
 [[nodiscard]] QJsonValue parse(const QByteArray &text);

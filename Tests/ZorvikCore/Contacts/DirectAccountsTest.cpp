@@ -105,6 +105,21 @@ TEST_F(DirectAccounts, OutlookIsReadWithOneTokenThatGoesToNoOtherHost)
               std::unexpected("Falta configurar el inicio de sesión"));
 }
 
+TEST_F(DirectAccounts, AnAnswerThatIsNotAnObjectFailsTheRead)
+{
+    QJsonParseError decoding;
+    QJsonDocument::fromJson("<html>", &decoding);
+    ASSERT_NE(decoding.error, QJsonParseError::NoError);
+
+    ASSERT_TRUE(connect(Microsoft));
+    MicrosoftGraphProvider reader(provider.address(), [this] { return auth.accessToken(Microsoft); });
+    for (const auto &[body, error] : {std::pair<QByteArray, QString>("<html>", decoding.errorString()),
+                                      {R"([{"id": "1"}])", "El servidor rechazó la petición"}}) {
+        provider.bodies["/v1.0/me/contacts?$top=500"] = body;
+        EXPECT_EQ(reader.contacts(), std::unexpected(error)) << body.toStdString();
+    }
+}
+
 TEST_F(DirectAccounts, ASignInThatFailsLeavesTheWorkingCredentials)
 {
     ASSERT_TRUE(connect(Google));

@@ -52,8 +52,14 @@ std::expected<QJsonObject, QString> CloudProvider::fetchJSON(const QUrl &url) co
     if (!response)
         return std::unexpected(response.error());
 
-    const auto page = response->status == 200 ? Json::decode<QJsonObject>(response->body) : std::nullopt;
+    const QString refused = L10n::tr("El servidor rechazó la petición");
+    if (response->status != 200)
+        return std::unexpected(refused);
+    const auto body = Json::read(response->body);
+    if (!body)
+        return std::unexpected(body.error());
+    const auto page = Json::as<QJsonObject>(*body);
     if (!page)
-        return std::unexpected(L10n::tr("El servidor rechazó la petición"));
+        return std::unexpected(refused);
     return *page;
 }
