@@ -26,6 +26,10 @@ namespace Unicode {
 [[nodiscard]] bool isLetter(char32_t codePoint);
 [[nodiscard]] bool isNumber(char32_t codePoint);
 
+/// Writes a number given in plain digits ("-1234.50") with the grouping and the decimal sign of the locale, keeping
+/// every digit as it is.
+[[nodiscard]] QString formatNumber(const QString &digits, const QLocale &locale);
+
 /// Writes the fields that `skeleton` names ("yMMMd", "jm"…) in the order and with the words of the locale.
 [[nodiscard]] QString formatDate(Date date, const QString &skeleton, const QLocale &locale);
 

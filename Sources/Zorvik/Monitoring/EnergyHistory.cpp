@@ -20,7 +20,7 @@ QString hours(EnergyLog::Seconds measured)
 
 QString formatEnergy(double kWh)
 {
-    return Format::decimal(kWh, kWh < 0.1 ? 4 : 2) + " kWh";
+    return Format::grouped(kWh, kWh < 0.1 ? 4 : 2) + " kWh";
 }
 
 QString EnergyRow::day() const

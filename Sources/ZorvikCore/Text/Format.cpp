@@ -62,6 +62,11 @@ QString Format::decimal(double value, int decimals)
     return fixed(value, decimals).replace(u'.', L10n::locale().decimalPoint());
 }
 
+QString Format::grouped(double value, int decimals)
+{
+    return Unicode::formatNumber(fixed(value, decimals), L10n::locale());
+}
+
 QString Format::date(Date date, DateStyle dateStyle, TimeStyle timeStyle)
 {
     static constexpr QLatin1StringView dateFields[] = {""_L1, "yMMMd"_L1, "yMMMMd"_L1};

@@ -19,6 +19,9 @@ namespace Format {
 /// Like fixed(), with the locale's decimal sign.
 [[nodiscard]] QString decimal(double value, int decimals);
 
+/// Like decimal(), with the digits of the whole part grouped as the locale groups them.
+[[nodiscard]] QString grouped(double value, int decimals);
+
 enum class DateStyle { Omitted, Abbreviated, Long };
 enum class TimeStyle { Omitted, Shortened, Standard };
 

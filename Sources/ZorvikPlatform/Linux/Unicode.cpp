@@ -5,6 +5,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/coll.h>
 #include <unicode/datefmt.h>
+#include <unicode/numberformatter.h>
 #include <unicode/uchar.h>
 
 #include <map>
@@ -92,6 +93,23 @@ bool Unicode::isLetter(char32_t codePoint)
 bool Unicode::isNumber(char32_t codePoint)
 {
     return u_getIntPropertyValue(UChar32(codePoint), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+}
+
+QString Unicode::formatNumber(const QString &digits, const QLocale &locale)
+{
+    const QByteArray plain = digits.toLatin1();
+    const qsizetype point = plain.indexOf('.');
+    const int decimals = point < 0 ? 0 : int(plain.size() - point - 1);
+    using namespace icu::number;
+    const auto &format = cached<LocalizedNumberFormatter>(std::pair(keyOf(locale), decimals), [&](UErrorCode &) {
+        // Given exactly as many decimals as it shows, it has nothing to round.
+        return new LocalizedNumberFormatter(
+            NumberFormatter::withLocale(icuLocale(locale)).precision(Precision::fixedFraction(decimals)));
+    });
+
+    UErrorCode error = U_ZERO_ERROR;
+    const icu::UnicodeString text = format.formatDecimal({plain.data(), int32_t(plain.size())}, error).toString(error);
+    return U_SUCCESS(error) ? QString::fromUtf16(text.getBuffer(), text.length()) : digits;
 }
 
 QString Unicode::formatDate(Date date, const QString &skeleton, const QLocale &locale)

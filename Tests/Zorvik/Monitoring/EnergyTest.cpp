@@ -27,6 +27,17 @@ struct Meter {
     }
 };
 
+/// Days by their age, with their kilowatt-hours and seconds measured.
+void store(std::initializer_list<std::tuple<int, double, int>> days)
+{
+    QJsonArray stored;
+    for (const auto &[age, kWh, measured] : days) {
+        const Date date = Dates::fromDateTime(QDate::currentDate().addDays(-age).startOfDay());
+        stored.append(QJsonObject{{"date", Json::from(date)}, {"kWh", kWh}, {"measured", measured}});
+    }
+    Settings::standard().set("energyLog", Json::serialize(QJsonObject{{"days", stored}}));
+}
+
 auto holds(double wattSeconds, std::chrono::seconds measured)
 {
     return ElementsAre(FieldsAre(Dates::reference, DoubleEq(wattSeconds / 3'600'000), measured));
@@ -70,13 +81,7 @@ TEST(EnergyModel, SetsADamagedLogAsideBeforeStoringANewOne)
 
 TEST(EnergyView, ThePeriodChangesTheDaysButNotTheTotals)
 {
-    QJsonArray stored;
-    for (const auto &[age, kWh, measured] :
-         {std::tuple(364, 5.0, 3600), {29, 0.1, 3599}, {7, 1.0, 60}, {3, 0.0999, 59}}) {
-        const Date date = Dates::fromDateTime(QDate::currentDate().addDays(-age).startOfDay());
-        stored.append(QJsonObject{{"date", Json::from(date)}, {"kWh", kWh}, {"measured", measured}});
-    }
-    Settings::standard().set("energyLog", Json::serialize(QJsonObject{{"days", stored}}));
+    store({{364, 5.0, 3600}, {29, 0.1, 3599}, {7, 1.0, 60}, {3, 0.0999, 59}});
     EnergyModel model;
     const Stage stage("Monitoring/EnergyView.qml", {{"model", QVariant::fromValue(&model)}});
     const auto totals = IsSupersetOf({"No disponible en este equipo", "0,0000 kWh", "0,0999 kWh", "1,20 kWh"});
@@ -92,4 +97,26 @@ TEST(EnergyView, ThePeriodChangesTheDaysButNotTheTotals)
     EnergyHistory history;
     history.setModel(&model);
     EXPECT_THAT(history.property("bars").value<QList<double>>(), ElementsAre(0, 0, 0, 0.0999, 0, 0, 0));
+}
+
+TEST(EnergyView, TheFigureIsGroupedAndRoundedAsTheLocaleWritesIt)
+{
+    struct Case {
+        double kWh;
+        const char *spanish;
+        const char *english;
+    };
+    const Case cases[] = {
+        {0, "0,0000 kWh", "0.0000 kWh"},
+        {0.0999, "0,0999 kWh", "0.0999 kWh"},
+        {0.125, "0,12 kWh", "0.12 kWh"},
+        {1000.125, "1000,12 kWh", "1,000.12 kWh"},
+        {12'345.678, "12.345,68 kWh", "12,345.68 kWh"},
+        {1'234'567.891, "1.234.567,89 kWh", "1,234,567.89 kWh"},
+    };
+    for (const auto language : {L10n::Language::Spanish, L10n::Language::English}) {
+        L10n::setLanguage(language);
+        for (const Case &energy : cases)
+            EXPECT_EQ(formatEnergy(energy.kWh), language == L10n::Language::Spanish ? energy.spanish : energy.english);
+    }
 }
