@@ -11,7 +11,10 @@
 
 namespace {
 
-constexpr QMarginsF axes(0, 24, 46, 20);
+/// Above the plot stands the unit, below it the dates, and to its right the scale, as wide as its widest mark.
+constexpr double unitRoom = 24;
+constexpr double dateRoom = 20;
+constexpr double scaleGap = 8;
 
 } // namespace
 
@@ -25,6 +28,9 @@ struct EnergyChart::Scale {
         steps = int(std::ceil(4 * least / step));
         decimals = std::max(int(-std::floor(std::log10(step) + 0.01)), 0);
     }
+
+    /// The figure at the line of that number, counted from the bottom.
+    [[nodiscard]] QString mark(int line) const { return Format::grouped(step * line, line == 0 ? 0 : decimals); }
 
     double step;
     int steps;
@@ -42,11 +48,15 @@ void EnergyChart::paint(QPainter *painter)
 {
     if (m_bars.isEmpty())
         return;
-    const QRectF plot = boundingRect() - axes;
-    const Scale scale(std::ranges::max(m_bars));
-
     painter->setFont(m_font);
     painter->setPen(m_textColor);
+    const Scale scale(std::ranges::max(m_bars));
+    const QFontMetricsF metrics(m_font, painter->device());
+    double widest = metrics.horizontalAdvance("kWh");
+    for (int mark = 0; mark <= scale.steps; ++mark)
+        widest = std::max(widest, metrics.horizontalAdvance(scale.mark(mark)));
+    const QRectF plot = boundingRect() - QMarginsF(0, unitRoom, scaleGap + std::ceil(widest), dateRoom);
+
     paintScale(*painter, plot, scale);
     paintDates(*painter, plot);
     paintBars(*painter, plot, scale);
@@ -54,13 +64,13 @@ void EnergyChart::paint(QPainter *painter)
 
 void EnergyChart::paintScale(QPainter &painter, const QRectF &plot, const Scale &scale) const
 {
-    const QRectF label(plot.right() + 8, 0, axes.right(), 14);
-    painter.drawText(label, Qt::AlignVCenter, "kWh");
+    const QRectF label(plot.right() + scaleGap, 0, width() - plot.right() - scaleGap, 14);
+    painter.drawText(label, Qt::AlignVCenter | Qt::TextDontClip, "kWh");
     for (int mark = 0; mark <= scale.steps; ++mark) {
         const double y = std::round(plot.bottom() - plot.height() * mark / scale.steps);
         painter.fillRect(QRectF(plot.left(), y, plot.width(), 1), m_lineColor);
-        painter.drawText(label.translated(0, y - label.height() / 2), Qt::AlignVCenter,
-                         Format::decimal(scale.step * mark, mark == 0 ? 0 : scale.decimals));
+        painter.drawText(label.translated(0, y - label.height() / 2), Qt::AlignVCenter | Qt::TextDontClip,
+                         scale.mark(mark));
     }
 }
 

@@ -1,7 +1,11 @@
 #include "../Stage.h"
+#include "../Theme/Frame.h"
 #include "Support/Testing.h"
+#include "Zorvik/Monitoring/EnergyChart.h"
 #include "Zorvik/Monitoring/EnergyHistory.h"
 #include "ZorvikCore/Storage/Json.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -118,5 +122,44 @@ TEST(EnergyView, TheFigureIsGroupedAndRoundedAsTheLocaleWritesIt)
         L10n::setLanguage(language);
         for (const Case &energy : cases)
             EXPECT_EQ(formatEnergy(energy.kWh), language == L10n::Language::Spanish ? energy.spanish : energy.english);
+    }
+}
+
+TEST(EnergyView, TheChartDrawsEveryMarkWithinItself)
+{
+    // The scale's widest marks, and the screen's width in a window of 1180 and of 860 points, beside the sidebar.
+    for (const double tallest : {0.00015, 12'345.0}) {
+        store({{0, tallest, 30}});
+        EnergyModel model;
+        const Stage stage("Monitoring/EnergyView.qml", {{"model", QVariant::fromValue(&model)}});
+        auto *chart = stage.view().findChild<EnergyChart *>();
+        ASSERT_TRUE(chart);
+        for (const int width : {930, 610}) {
+            stage.view().setWidth(width);
+            for (const QString period : {"7 días", "30 días", "1 año"}) {
+                stage.press(period);
+                frameOf(stage.window());
+
+                // Painted with room around it, where nothing may land: the screen would cut it off.
+                constexpr int room = 40;
+                QImage picture(chart->size().toSize() + QSize(2 * room, 2 * room), QImage::Format_ARGB32_Premultiplied);
+                picture.fill(Qt::transparent);
+                QPainter painter(&picture);
+                painter.translate(room, room);
+                chart->paint(&painter);
+                painter.end();
+
+                const QRectF bounds(QPointF(room, room), chart->size());
+                std::array<int, 2> inked{};
+                for (int y = 0; y < picture.height(); ++y) {
+                    for (int x = 0; x < picture.width(); ++x) {
+                        if (qAlpha(picture.pixel(x, y)) > 0)
+                            ++inked[bounds.contains(QPointF(x + 0.5, y + 0.5)) ? 0 : 1];
+                    }
+                }
+                EXPECT_GT(inked[0], 0);
+                EXPECT_EQ(inked[1], 0) << tallest << " kWh, " << width << " wide, " << period.toStdString();
+            }
+        }
     }
 }
