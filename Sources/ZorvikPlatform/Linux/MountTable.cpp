@@ -41,3 +41,10 @@ const MountTable::Mount *MountTable::holding(const std::vector<Mount> &mounts, c
     }
     return found;
 }
+
+bool MountTable::isApartFromSystem(const std::vector<Mount> &mounts, const Path &path)
+{
+    const Mount *system = holding(mounts, "/");
+    const Mount *own = holding(mounts, path);
+    return system && own && own->fileSystem != system->fileSystem;
+}

@@ -22,4 +22,8 @@ struct Mount {
 /// The mount that `path` lies on: the last of the deepest that hold it. `path` is resolved already.
 [[nodiscard]] const Mount *holding(const std::vector<Mount> &mounts, const Path &path);
 
+/// Whether `path` lies on another file system than "/", as a home of its own does. Another view of the system's file
+/// system, as a bind mount or a subvolume is, is none. `path` is resolved already.
+[[nodiscard]] bool isApartFromSystem(const std::vector<Mount> &mounts, const Path &path);
+
 } // namespace MountTable

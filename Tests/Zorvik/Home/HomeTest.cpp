@@ -2,7 +2,7 @@
 #include "Support/Testing.h"
 #include "Zorvik/External/ExternalModel.h"
 #include "Zorvik/Home/DashboardModel.h"
-#include "ZorvikPlatform/FileSystem.h"
+#include "ZorvikPlatform/Linux/MountTable.h"
 #include "ZorvikPlatform/Places.h"
 #include "ZorvikPlatform/Volumes.h"
 
@@ -27,29 +27,25 @@ TEST(DashboardModel, TheOverallScanAddsUpTheActiveListsRemovesNothingAndIsRememb
     EXPECT_THAT(Home::trashed(), IsEmpty());
 }
 
-TEST(DashboardModel, AnAlmostEmptyHomeHoldsAlmostNothingOfTheDisk)
+TEST(DashboardModel, SplitsTheDiskInFourWhereverAFolderCannotBeRead)
 {
-    if (FileSystem::status(Home::path())->identity.device != FileSystem::status("/")->identity.device)
+    if (MountTable::isApartFromSystem(MountTable::read("/"), resolved(Home::path())))
         GTEST_SKIP() << "All that is used on a file system of the home's own is the users'";
-    Home::file("Documents/letter", 2);
-    const auto parts = [] {
-        DashboardModel dashboard;
+    Home::file("Private/diary", 5);
+    Home::lock("Private");
+    DashboardModel dashboard;
+    const auto parts = [&] {
         QCoro::waitFor(dashboard.refresh());
-        std::map<QString, qint64> parts;
+        std::vector<std::pair<QString, qint64>> parts;
         for (const QVariant &part : dashboard.diskParts())
-            parts[part.toMap().value("label").toString()] = part.toMap().value("bytes").toLongLong();
+            parts.emplace_back(part.toMap().value("label").toString(), part.toMap().value("bytes").toLongLong());
         return parts;
     };
 
     const auto split = parts();
-    EXPECT_THAT(split, ElementsAre(Key("Apps"), Key("Libre"), Key("Sistema"), Key("Tus archivos")));
-    EXPECT_THAT(split.at("Tus archivos"), AllOf(Ge(2 * Home::block), Lt(10'000'000)));
-    EXPECT_GT(split.at("Sistema"), 100'000'000);
-
-    Home::lock("Documents");
-    const auto unsplit = parts();
-    EXPECT_THAT(unsplit, ElementsAre(Key("En uso"), Key("Libre")));
-    EXPECT_NEAR(double(unsplit.at("En uso")), double(split.at("Sistema") + split.at("Tus archivos")), 1e9);
+    EXPECT_THAT(split,
+                ElementsAre(Pair("Sistema", Gt(1'000'000'000)), Pair("Apps", Ge(0)),
+                            Pair("Tus archivos", Lt(10'000'000)), Pair("Libre", Gt(0))));
 }
 
 TEST(ExternalModel, ListsOnlyTheDisksThatAreNotPartOfTheMachine)

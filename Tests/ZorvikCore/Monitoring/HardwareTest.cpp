@@ -1,10 +1,12 @@
 #include "Support/Testing.h"
+#include "ZorvikCore/Disk/FileSizer.h"
 #include "ZorvikCore/Monitoring/BatteryInfo.h"
 #include "ZorvikCore/Monitoring/HardwareInfo.h"
 #include "ZorvikCore/Monitoring/StorageBreakdown.h"
 #include "ZorvikPlatform/Host.h"
 #include "ZorvikPlatform/Linux/Tools/DiskUtility.h"
 #include "ZorvikPlatform/Linux/Tools/SystemProfiler.h"
+#include "ZorvikPlatform/Places.h"
 #include "ZorvikPlatform/PropertyList.h"
 
 #include <QDBusConnection>
@@ -192,8 +194,13 @@ TEST(StorageBreakdown, MeasuresTheHomeWhereTheDiskUtilityDoesNotSayWhatTheUsersU
                 Optional(FieldsAre(100'000, 2 * block, 500'000 - 2 * block, 400'000, 0)));
 }
 
-TEST(DiskUtility, SaysWhatTheDataVolumeUsesOnlyWhereTheHomeHasAFileSystemOfItsOwn)
+TEST(DiskUtility, AnswersForTheDataVolumeWithWhatAMacWouldKeepThere)
 {
+    Home::file("Documents/letter", 3);
+    Home::file("Private/diary", 5);
+    Home::lock("Private");
+    // Outside the home, which then holds the letter alone.
+    const Path root = Places::temporaryFolder() / "root";
     const QByteArray home = QByteArray(resolved(Home::path()).c_str()).replace(" ", "\\040");
     const QByteArray system = "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n";
     const struct {
@@ -210,12 +217,28 @@ TEST(DiskUtility, SaysWhatTheDataVolumeUsesOnlyWhereTheHomeHasAFileSystemOfItsOw
          false},
         {"", false},
     };
+    const FolderSize sizer = [](const Path &folder) { return FileSizer::size(folder, {.staysOnVolume = true}); };
+    const qint64 applications = sizer("/Applications");
+    const Host::Capacity disk = Host::capacity("/").value();
+    // What other programs write meanwhile.
+    const double slack = double(disk.total) / 100;
+    const auto sizesWith = [&](const QByteArray &mounts, FolderSize folderSize) {
+        Home::write(root / "proc/self/mountinfo", mounts);
+        const ToolCall call{.arguments = {"info", "-plist", "/System/Volumes/Data"}, .folderSize = folderSize};
+        const ToolResult result = Tools::diskutil(call, root).value();
+        return std::pair(PropertyList::parse(result.output).value_or(QVariantMap()), result.status);
+    };
     for (const auto &[mounts, isOwn] : cases) {
-        Home::write("root/proc/self/mountinfo", mounts);
-        const ToolCall call{.arguments = {"info", "-plist", "/System/Volumes/Data"}};
-        const QVariantMap sizes = PropertyList::parse(Tools::diskutil(call, Home::path("root"))->output).value();
-        const qint64 used = sizes.value("TotalSize").toLongLong() - sizes.value("APFSContainerFree").toLongLong();
-        EXPECT_GT(used, 0) << mounts.constData();
-        EXPECT_EQ(sizes.value("CapacityInUse"), isOwn ? QVariant(used) : QVariant()) << mounts.constData();
+        const QVariantMap sizes = sizesWith(mounts, sizer).first;
+        const auto size = [&](const char *key) { return sizes.value(key).toLongLong(); };
+        // Here the home's own file system is the system's, mounted once more.
+        const qint64 times = isOwn ? 2 : 1;
+        EXPECT_EQ(size("TotalSize"), times * disk.total) << mounts.constData();
+        EXPECT_NEAR(double(size("APFSContainerFree")), double(times * disk.free), slack) << mounts.constData();
+        if (isOwn)
+            EXPECT_NEAR(double(size("CapacityInUse")), double(disk.total - disk.free), slack) << mounts.constData();
+        else
+            EXPECT_EQ(size("CapacityInUse"), 3 * Home::block + applications) << mounts.constData();
     }
+    EXPECT_THAT(sizesWith(system, nullptr), Pair(IsEmpty(), 1));
 }

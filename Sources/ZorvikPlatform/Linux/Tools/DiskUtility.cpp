@@ -64,27 +64,24 @@ ToolResult startupDisk(const Path &root)
     return {.output = report};
 }
 
-/// Whether the home lies on another file system than the system: only then is all that is used there the users'.
-bool isVolumeOfItsOwn(const Path &home, const Path &root)
+/// A Mac's container holds both the system's volume and the data volume: here the file system of "/", and the home's
+/// where it has one of its own. The data volume would hold all that is used there, or else what the home and the
+/// applications take on "/".
+ToolResult dataVolume(const ToolCall &call, const Path &root)
 {
-    const std::vector<MountTable::Mount> mounts = MountTable::read(root);
-    const MountTable::Mount *system = MountTable::holding(mounts, "/");
-    const MountTable::Mount *users = MountTable::holding(mounts, resolved(home));
-    return system && users && users->fileSystem != system->fileSystem;
-}
-
-/// The container is the file system that holds the home. What its data volume uses is said only where that is a
-/// reading of its own; elsewhere it would be the system's share too.
-ToolResult dataVolume(const Path &root)
-{
-    const Path home = Places::userHome();
-    const auto volume = Host::capacity(home);
-    if (!volume)
+    const Path home = resolved(Places::userHome());
+    const bool isApart = MountTable::isApartFromSystem(MountTable::read(root), home);
+    const auto system = Host::capacity("/");
+    const auto users = isApart ? Host::capacity(home) : std::nullopt;
+    if (!system || (isApart && !users) || (!isApart && !call.folderSize))
         return {.status = 1};
-    QVariantMap sizes{{"TotalSize", volume->total}, {"APFSContainerFree", volume->free}};
-    if (isVolumeOfItsOwn(home, root))
-        sizes.insert("CapacityInUse", volume->total - volume->free);
-    return {.output = PropertyList::toXml(sizes)};
+
+    const qint64 inUse = users ? users->total - users->free : call.folderSize(home) + call.folderSize("/Applications");
+    return {.output = PropertyList::toXml({
+                {"TotalSize", system->total + (users ? users->total : 0)},
+                {"APFSContainerFree", system->free + (users ? users->free : 0)},
+                {"CapacityInUse", inUse},
+            })};
 }
 
 } // namespace
@@ -94,6 +91,6 @@ std::optional<ToolResult> Tools::diskutil(const ToolCall &call, const Path &root
     if (call.arguments == std::vector<std::string>{"info", "/"})
         return startupDisk(root);
     if (call.arguments == std::vector<std::string>{"info", "-plist", "/System/Volumes/Data"})
-        return dataVolume(root);
+        return dataVolume(call, root);
     return ToolResult{.status = 1};
 }

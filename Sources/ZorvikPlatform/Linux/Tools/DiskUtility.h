@@ -5,7 +5,7 @@
 namespace Tools {
 
 /// `diskutil info /`, for the disk's opinion of its own health, and `diskutil info -plist /System/Volumes/Data`, for
-/// the sizes of the volume that holds the home, and what it uses where that is not the system's volume too.
+/// the sizes of the disk as a whole and what of it the Mac's data volume would hold.
 [[nodiscard]] std::optional<ToolResult> diskutil(const ToolCall &call, const Path &root);
 
 } // namespace Tools
