@@ -10,15 +10,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     return 0;
 }
 
-// Any list, and then the disk utility's report of a volume, as the storage breakdown reads it.
+// Any list, and then the disk utility's report of a volume, as the storage breakdown reads it. No applications folder
+// is there to measure.
 ZORVIK_FUZZ(input)
 {
-    const auto volume = PropertyList::parse(input.bytes());
-    if (!volume)
-        return;
-    const auto total = PropertyList::as<qint64>(volume->value("TotalSize"));
-    const auto free = PropertyList::as<qint64>(volume->value("APFSContainerFree"));
-    const auto data = PropertyList::as<qint64>(volume->value("CapacityInUse"));
-    if (total && free && data)
-        (void)StorageBreakdown::make(*total, *free, *data, 1'000'000);
+    (void)StorageBreakdown::read(input.bytes(), "/nonexistent");
 }

@@ -85,13 +85,9 @@ QVariantList DashboardModel::diskParts() const
 {
     if (!hasDisk())
         return {};
-    enum Tone { System, Apps, User, Free };
-    const auto part = [total = double(m_disk->total())](L10n::Key label, qint64 bytes, Tone tone) {
-        return QVariantMap{
-            {"label", L10n::tr(label)}, {"bytes", bytes}, {"fraction", double(bytes) / total}, {"tone", tone}};
+    const auto part = [total = double(m_disk->total())](L10n::Key label, qint64 bytes) {
+        return QVariantMap{{"label", L10n::tr(label)}, {"bytes", bytes}, {"fraction", double(bytes) / total}};
     };
-    if (!m_disk->isSplit())
-        return {part("En uso"_key, m_disk->undivided, System), part("Libre"_key, m_disk->free, Free)};
-    return {part("Sistema"_key, m_disk->system, System), part("Apps"_key, m_disk->apps, Apps),
-            part("Tus archivos"_key, m_disk->user, User), part("Libre"_key, m_disk->free, Free)};
+    return {part("Sistema"_key, m_disk->system), part("Apps"_key, m_disk->apps), part("Tus archivos"_key, m_disk->user),
+            part("Libre"_key, m_disk->free)};
 }

@@ -40,8 +40,7 @@ public:
     [[nodiscard]] double usedFraction() const;
     [[nodiscard]] QString diskSpace() const;
 
-    /// Each is `{ label, bytes, fraction, tone }`, with the free space last. Where the space in use is not told apart,
-    /// it is one part.
+    /// Each is `{ label, bytes, fraction }`, with the free space last.
     [[nodiscard]] QVariantList diskParts() const;
 
 Q_SIGNALS:

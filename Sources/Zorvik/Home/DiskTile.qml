@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zorvik
 
-// The startup disk in its four parts, or in what is used and what is free.
+// The startup disk in its four parts.
 GlassCard {
     id: root
 
@@ -48,10 +48,10 @@ GlassCard {
                     height: bar.height
 
                     Rectangle {
-                        anchors { fill: parent; rightMargin: part.index < root.model.diskParts.length - 1 ? 2 : 0 }
+                        anchors { fill: parent; rightMargin: part.index < 3 ? 2 : 0 }
                         visible: width > 0
                         radius: bar.radius
-                        color: root.colors[part.share ? part.share.tone : 0]
+                        color: root.colors[part.index]
                     }
                 }
             }
@@ -80,7 +80,7 @@ GlassCard {
                     implicitWidth: 8
                     implicitHeight: 8
                     radius: 4
-                    color: root.colors[legend.share ? legend.share.tone : 0]
+                    color: root.colors[legend.index]
                 }
 
                 Caption {

@@ -157,41 +157,41 @@ TEST(HardwareInfo, GivesTheDisksOwnVerdictOrNone)
 
 TEST(StorageBreakdown, AddsUpWhateverTheReadings)
 {
-    EXPECT_THAT(StorageBreakdown::make(1000, 400, 500, 100), FieldsAre(100, 100, 400, 400, 0));
-    EXPECT_THAT(StorageBreakdown::make(1000, 400, 700, 100), FieldsAre(0, 100, 500, 400, 0));
-    EXPECT_THAT(StorageBreakdown::make(1000, 400, 300, 500), FieldsAre(300, 300, 0, 400, 0));
-    EXPECT_THAT(StorageBreakdown::make(1000, 400, -5, 10), FieldsAre(600, 0, 0, 400, 0));
-    EXPECT_THAT(StorageBreakdown::make(100, 150, 50, 10), FieldsAre(0, 0, 0, 100, 0));
+    EXPECT_THAT(StorageBreakdown::make(1000, 400, 500, 100), FieldsAre(100, 100, 400, 400));
+    EXPECT_THAT(StorageBreakdown::make(1000, 400, 700, 100), FieldsAre(0, 100, 500, 400));
+    EXPECT_THAT(StorageBreakdown::make(1000, 400, 300, 500), FieldsAre(300, 300, 0, 400));
+    EXPECT_THAT(StorageBreakdown::make(1000, 400, -5, 10), FieldsAre(600, 0, 0, 400));
+    EXPECT_THAT(StorageBreakdown::make(100, 150, 50, 10), FieldsAre(0, 0, 0, 100));
     constexpr qint64 most = std::numeric_limits<qint64>::max();
-    EXPECT_THAT(StorageBreakdown::make(most, -most, 5, 9), FieldsAre(most - 5, 5, 0, 0, 0));
-    EXPECT_THAT(StorageBreakdown::make(-most, 1, most, 9), FieldsAre(0, 0, 0, 0, 0));
-
-    const auto total = double(HardwareInfo::read().diskTotal);
-    EXPECT_NEAR(double(StorageBreakdown::read().value().total()), total, total / 20);
+    EXPECT_THAT(StorageBreakdown::make(most, -most, 5, 9), FieldsAre(most - 5, 5, 0, 0));
+    EXPECT_THAT(StorageBreakdown::make(-most, 1, most, 9), FieldsAre(0, 0, 0, 0));
 }
 
-TEST(StorageBreakdown, MeasuresTheHomeWhereTheDiskUtilityDoesNotSayWhatTheUsersUse)
+TEST(StorageBreakdown, GivesNothingUnlessTheDiskUtilityGivesAllThreeSizes)
 {
-    const Path home = Home::folder("ana");
-    Home::file("ana/Documents/letter", 3);
-    Home::file("ana/Applications/Editor.app/Contents/MacOS/Editor", 2);
-    const auto breakdown = [&](QVariantMap sizes) {
-        sizes.insert({{"TotalSize", 1'000'000}, {"APFSContainerFree", 400'000}});
-        return StorageBreakdown::read(PropertyList::toXml(sizes), home);
+    Home::file("Applications/Editor.app/Contents/MacOS/Editor", 2);
+    const Path applications = Home::path("Applications");
+    const QVariantMap sizes{{"TotalSize", 1'000'000}, {"APFSContainerFree", 400'000}, {"CapacityInUse", 500'000}};
+    const auto read = [&](const QVariantMap &report) {
+        return StorageBreakdown::read(PropertyList::toXml(report), applications);
     };
     constexpr qint64 block = Home::block;
 
-    EXPECT_THAT(breakdown({}), Optional(FieldsAre(600'000 - 5 * block, 2 * block, 3 * block, 400'000, 0)));
-    EXPECT_THAT(breakdown({{"CapacityInUse", 500'000}}),
-                Optional(FieldsAre(100'000, 2 * block, 500'000 - 2 * block, 400'000, 0)));
-    EXPECT_FALSE(breakdown({{"CapacityInUse", "500000"}}));
-    EXPECT_FALSE(StorageBreakdown::read(PropertyList::toXml({{"TotalSize", 1'000'000}}), home));
-    EXPECT_FALSE(StorageBreakdown::read("", home));
+    EXPECT_THAT(read(sizes), Optional(FieldsAre(100'000, 2 * block, 500'000 - 2 * block, 400'000)));
+    for (const QString &key : sizes.keys()) {
+        QVariantMap without = sizes;
+        without.remove(key);
+        QVariantMap asText = sizes;
+        asText.insert(key, sizes.value(key).toString());
+        EXPECT_FALSE(read(without)) << key.toStdString();
+        EXPECT_FALSE(read(asText)) << key.toStdString();
+    }
+    const QByteArray list = "<plist><array><integer>1</integer></array></plist>";
+    for (const QByteArray &report : {QByteArray(), QByteArray("TotalSize 1000000"), list})
+        EXPECT_FALSE(StorageBreakdown::read(report, applications)) << report.constData();
 
-    Home::lock("ana/Documents");
-    EXPECT_THAT(breakdown({}), Optional(FieldsAre(0, 0, 0, 400'000, 600'000)));
-    EXPECT_THAT(breakdown({{"CapacityInUse", 500'000}}),
-                Optional(FieldsAre(100'000, 2 * block, 500'000 - 2 * block, 400'000, 0)));
+    Home::lock("Applications");
+    EXPECT_THAT(read(sizes), Optional(FieldsAre(100'000, 0, 500'000, 400'000)));
 }
 
 TEST(DiskUtility, AnswersForTheDataVolumeWithWhatAMacWouldKeepThere)
