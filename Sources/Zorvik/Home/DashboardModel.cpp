@@ -43,7 +43,7 @@ QmlTask DashboardModel::scan(JunkModel *junk, FileListModel *temporary)
 
 QmlTask DashboardModel::refresh()
 {
-    if (std::exchange(m_isReadingDisk, true))
+    if (m_disk || std::exchange(m_isReadingDisk, true))
         co_return;
     m_disk = co_await background(this, [] { return StorageBreakdown::read(); });
     m_isReadingDisk = false;

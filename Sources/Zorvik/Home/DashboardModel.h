@@ -28,7 +28,7 @@ public:
     /// Scans the lists of junk and of temporary files, but for one that is busy, and removes nothing.
     Q_INVOKABLE QmlTask scan(JunkModel *junk, FileListModel *temporary);
 
-    /// The last reading of the disk stays until the new one arrives.
+    /// Reads the disk until a reading has arrived, and then no more: each one measures folders for seconds.
     Q_INVOKABLE QmlTask refresh();
 
     [[nodiscard]] bool isScanning() const { return m_isScanning; }

@@ -27,7 +27,7 @@ TEST(DashboardModel, TheOverallScanAddsUpTheActiveListsRemovesNothingAndIsRememb
     EXPECT_THAT(Home::trashed(), IsEmpty());
 }
 
-TEST(DashboardModel, SplitsTheDiskInFourWhereverAFolderCannotBeRead)
+TEST(DashboardModel, SplitsTheDiskInFourOnceWhereverAFolderCannotBeRead)
 {
     if (MountTable::isApartFromSystem(MountTable::read("/"), resolved(Home::path())))
         GTEST_SKIP() << "All that is used on a file system of the home's own is the users'";
@@ -46,6 +46,10 @@ TEST(DashboardModel, SplitsTheDiskInFourWhereverAFolderCannotBeRead)
     EXPECT_THAT(split,
                 ElementsAre(Pair("Sistema", Gt(1'000'000'000)), Pair("Apps", Ge(0)),
                             Pair("Tus archivos", Lt(10'000'000)), Pair("Libre", Gt(0))));
+
+    // A later visit shows the same reading rather than measuring once more.
+    Home::file("Documents/report", 5'000);
+    EXPECT_EQ(parts(), split);
 }
 
 TEST(ExternalModel, ListsOnlyTheDisksThatAreNotPartOfTheMachine)
