@@ -15,8 +15,11 @@ QThreadPool &backgroundPool()
 
 QCoro::Task<bool> delay(QPointer<const QObject> owner, std::chrono::milliseconds duration, std::stop_token stop)
 {
+    // A coarse timer may ring up to a twentieth of its interval early: a minute's sleep would then end three seconds
+    // short, and a count of whole minutes would come a minute late.
     QTimer timer;
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
     timer.start(duration);
 
     const auto wake = [&timer] { QMetaObject::invokeMethod(&timer, [&timer] { timer.start(0); }); };

@@ -39,6 +39,6 @@ QCoro::Task<std::invoke_result_t<Work>> background(QPointer<const QObject> owner
     }
 }
 
-/// Resumes after `duration` on the monotonic clock, or as soon as `stop` is requested, on the same terms as
-/// background(). False when it was stopped.
+/// Resumes once `duration` has passed on the monotonic clock, never sooner, or as soon as `stop` is requested, on the
+/// same terms as background(). False when it was stopped.
 QCoro::Task<bool> delay(QPointer<const QObject> owner, std::chrono::milliseconds duration, std::stop_token stop = {});

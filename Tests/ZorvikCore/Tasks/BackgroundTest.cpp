@@ -4,6 +4,8 @@
 
 #include <QScopeGuard>
 
+#include <thread>
+
 TEST(Background, WorksElsewhereAndResumesHere)
 {
     const QObject owner;
@@ -37,4 +39,26 @@ TEST(Background, ADelayEndsEarlyWhenStopped)
     stop.request_stop();
     EXPECT_FALSE(QCoro::waitFor(sleeping));
     EXPECT_TRUE(QCoro::waitFor(delay(&owner, 1ms)));
+}
+
+TEST(Background, ADelayNeverEndsEarly)
+{
+    // A timer that may move its deadline to a round instant nearby, up to a twentieth of the interval either way, ends
+    // early for some of the instants at which it starts. These are spread over more than one such round instant.
+    const QObject owner;
+    constexpr auto interval = 2s;
+    std::vector<std::chrono::steady_clock::duration> slept(20);
+    const auto sleep = [&owner, interval](std::chrono::steady_clock::duration &result) -> QCoro::Task<> {
+        const auto start = std::chrono::steady_clock::now();
+        co_await delay(&owner, interval);
+        result = std::chrono::steady_clock::now() - start;
+    };
+    std::vector<QCoro::Task<>> sleeping;
+    for (auto &each : slept) {
+        sleeping.push_back(sleep(each));
+        std::this_thread::sleep_for(10ms);
+    }
+    for (auto &task : sleeping)
+        QCoro::waitFor(task);
+    EXPECT_THAT(slept, Each(Ge(interval)));
 }
