@@ -111,5 +111,5 @@ private:
     std::optional<ResourceSampler> m_sampler;
     std::optional<SystemLoad> m_load;
     CalmTimer m_calm;
-    Loop m_loop{CalmTimer::checkInterval, [this](std::stop_token) { return measure(); }, this};
+    Loop m_loop{std::chrono::minutes(1), [this](std::stop_token) { return measure(); }, this};
 };

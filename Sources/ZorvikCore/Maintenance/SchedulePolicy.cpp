@@ -34,19 +34,11 @@ std::vector<MaintenanceTask> tasksDue(const Schedule &settings, Date date)
 Date::duration CalmTimer::add(const SystemLoad &load, Date now)
 {
     const bool followsGap = now - std::exchange(m_previousTick, now) > longestGap;
-    if (!load.isCalm()) {
+    if (!load.isCalm())
         m_start.reset();
-        return {};
-    }
-    if (followsGap || !m_start) {
+    else if (followsGap || !m_start)
         m_start = now;
-        m_checks = 0;
-    } else {
-        ++m_checks;
-    }
-    // Each load covers the time since the one before, so a check that a timer's slack brings a little early still
-    // stands for a whole minute of calm.
-    return std::max(now - *m_start, Date::duration(m_checks * checkInterval));
+    return now - m_start.value_or(now);
 }
 
 bool SchedulePolicy::isNight(Date date)

@@ -14,18 +14,15 @@ struct SystemLoad {
     [[nodiscard]] bool isCalm() const { return cpu < 0.3 && pressure != MemoryPressure::Critical; }
 };
 
-/// Counts how long the machine has been calm, from one load each `checkInterval`.
+/// Counts how long the machine has been calm, from one load a minute.
 class CalmTimer {
 public:
-    static constexpr std::chrono::minutes checkInterval{1};
-
     /// A gap in the loads, as after sleep, starts the count again: nobody knows what happened in it.
     Date::duration add(const SystemLoad &load, Date now);
 
 private:
     Date m_previousTick;
     std::optional<Date> m_start;
-    int m_checks = 0; ///< Calm ones since the start.
 };
 
 /// Decides what runs, and when. Hours are those of the user's time zone; nothing here reads a clock.

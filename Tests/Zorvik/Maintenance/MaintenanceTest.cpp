@@ -104,21 +104,6 @@ TEST_F(Maintenance, RunsTheDueTasksOfANightOnceItHasBeenCalm)
     EXPECT_THAT(model->settings(), AllOf(SizeIs(4), Each(Pair(_, Field(&TaskSetting::lastRun, ran)))));
 }
 
-TEST_F(Maintenance, ThreeCalmChecksAreThreeMinutesOfCalmHoweverEarlyTheTimerWakes)
-{
-    now = Dates::fromDateTime(QDateTime({2025, 6, 10}, {23, 30}));
-    launch();
-    const auto check = [&] {
-        now += 59s;
-        QCoro::waitFor(model->tick({0.1, MemoryPressure::Normal, 1h}));
-    };
-    for (int calm = 1; calm <= 3; ++calm)
-        check();
-    EXPECT_THAT(model->report(), IsEmpty());
-    check();
-    EXPECT_THAT(model->report(), SizeIs(4));
-}
-
 TEST_F(Maintenance, WaitsForAUserWhoTypesAndStaysAwakeOnlyIfAllowedAndPluggedIn)
 {
     const SessionServices services;

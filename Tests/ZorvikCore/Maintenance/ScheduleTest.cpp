@@ -105,13 +105,11 @@ TEST_F(SchedulePolicyTest, StaysAwakeFromTenUntilSixWhilePluggedInAndSomethingIs
 TEST(CalmTimer, StartsAgainAfterABusyTickOrAGap)
 {
     CalmTimer timer;
-    // From 541 s on, a timer that wakes a second early takes nothing from a check, and a late one adds its delay.
     const struct {
         std::chrono::seconds time;
         double cpu;
         std::chrono::seconds calmFor;
-    } ticks[] = {{0s, 0.1, 0s},   {60s, 0.1, 60s},  {120s, 0.5, 0s},   {180s, 0.1, 0s},   {360s, 0.1, 180s},
-                 {541s, 0.1, 0s}, {600s, 0.1, 60s}, {659s, 0.1, 120s}, {718s, 0.1, 180s}, {838s, 0.1, 297s}};
+    } ticks[] = {{0s, 0.1, 0s}, {60s, 0.1, 60s}, {120s, 0.5, 0s}, {180s, 0.1, 0s}, {360s, 0.1, 180s}, {541s, 0.1, 0s}};
     for (const auto &[time, cpu, calmFor] : ticks)
         EXPECT_EQ(timer.add({.cpu = cpu}, at(1) + time), calmFor) << time.count();
 }
