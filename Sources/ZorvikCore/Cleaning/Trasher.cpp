@@ -21,9 +21,9 @@ RemovalResult Trasher::trash(std::span<const ScanItem> items, std::span<const Pa
     RemovalResult result;
     for (const ScanItem &item : items) {
         const auto hold = Shutdown::hold();
-        if (!hold) {
-            result.failed.push_back({item, L10n::tr("Zorvik se está cerrando")});
-        } else if (const auto moved = attempt(item.url, allowedRoots)) {
+        const auto moved =
+            hold ? attempt(item.url, allowedRoots) : std::unexpected(L10n::tr("Zorvik se está cerrando"));
+        if (moved) {
             result.removed.push_back(item);
             m_log->record(item, m_action, std::nullopt);
         } else {

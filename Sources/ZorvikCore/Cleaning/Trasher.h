@@ -19,7 +19,8 @@ public:
     /// For the user's home and the shared log.
     [[nodiscard]] static Trasher standard(QString action = L10n::tr("A la Papelera"), Move move = Trash::move);
 
-    /// Blocks. When the program quits meanwhile, the item under way is finished and logged, and the rest fail.
+    /// Blocks. Every item gets one entry in the log. When the program quits meanwhile, the item under way is finished,
+    /// and the rest fail at once.
     [[nodiscard]] RemovalResult trash(std::span<const ScanItem> items, std::span<const Path> allowedRoots) const;
 
     /// Whether the location lies strictly inside one of the roots.

@@ -141,7 +141,11 @@ TEST(Trasher, QuittingFinishesTheItemUnderWayAndStartsNoOther)
     const auto result =
         trash({Home::file("in/a"), Home::file("in/b")}, {Home::path("in")}, Trasher::standard("x", quitMeanwhile));
     EXPECT_THAT(names(result.removed), ElementsAre("a"));
+    EXPECT_THAT(result.failed, ElementsAre(failure(Home::path("in/b"), "Zorvik se está cerrando")));
     EXPECT_TRUE(FileSystem::exists(Home::path("in/b")));
+    EXPECT_THAT(DeletionLog::shared().entries(),
+                ElementsAre(Field(&DeletionLog::Entry::failure, std::nullopt),
+                            FieldsAre(_, _, displayPath(Home::path("in/b")), 1500, "x", "Zorvik se está cerrando")));
 }
 
 TEST(Trasher, BeingKilledInTheMiddleLosesNoFileAndLeavesTheHistoryReadable)
