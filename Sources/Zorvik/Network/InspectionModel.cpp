@@ -14,7 +14,8 @@ constexpr int lookupsPerPass = 10;
 
 InspectionModel::InspectionModel(QObject *parent)
     : QObject(parent)
-    , m_inspect(2s, std::bind_front(&InspectionModel::readOnce, this), this)
+    , m_inspect(2s, std::bind_front(&InspectionModel::readOnce, this), this,
+                {.perHolder = true, .start = [this](std::stop_token) { return restart(); }})
 {
 }
 
@@ -28,11 +29,14 @@ QString InspectionModel::hostName(const QString &address) const
     return m_resolvesNames ? m_hostNames.value(address, address) : address;
 }
 
+QCoro::Task<> InspectionModel::restart()
+{
+    m_traffic.restart();
+    co_return;
+}
+
 QCoro::Task<> InspectionModel::readOnce(std::stop_token stop)
 {
-    if (std::exchange(m_run, stop) != stop)
-        m_traffic.restart();
-
     auto readingTraffic = background(this, NetworkProcesses::traffic);
     auto connections = co_await background(this, NetworkProcesses::connections);
     const auto traffic = co_await readingTraffic;

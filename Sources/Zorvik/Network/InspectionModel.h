@@ -32,11 +32,12 @@ Q_SIGNALS:
     void changed();
 
 private:
+    /// The first reading of each run is only a baseline.
+    QCoro::Task<> restart();
     QCoro::Task<> readOnce(std::stop_token stop);
     QCoro::Task<> resolve(std::stop_token stop);
 
-    Loop m_inspect;
-    std::stop_token m_run; ///< Tells the first round of a run from the others.
+    Loop m_inspect; ///< Each view that shows the programs reads them for itself.
     AppTraffic m_traffic;
     std::vector<AppTraffic::AppRow> m_apps;
     std::vector<Connection> m_connections;

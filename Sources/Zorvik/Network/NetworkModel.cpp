@@ -31,7 +31,8 @@ NetworkModel::NetworkModel(QObject *parent)
     , m_showsBits(Settings::standard().get<bool>(bitsKey).value_or(false))
     , m_resetDay(int(Settings::standard().get<qint64>(resetDayKey).value_or(1)))
     , m_limitGB(int(Settings::standard().get<qint64>(limitKey).value_or(0)))
-    , m_measureLatency(2s, std::bind_front(&NetworkModel::pingOnce, this), this)
+    , m_measureLatency(2s, std::bind_front(&NetworkModel::pingOnce, this), this,
+                       {.perHolder = true, .start = [this](std::stop_token) { return findRouter(); }})
 {
     m_sinceSave.start();
     connect(this, &NetworkModel::pathChanged, this, &NetworkModel::latencyChanged); // The verdict depends on it.
@@ -139,10 +140,14 @@ QmlTask NetworkModel::refreshDetails()
     m_interfaces.setRows(std::move(rows));
 }
 
+QCoro::Task<> NetworkModel::findRouter()
+{
+    if (!m_details.router)
+        co_await refreshDetails();
+}
+
 QCoro::Task<> NetworkModel::pingOnce(std::stop_token stop)
 {
-    if (std::exchange(m_latencyRun, stop) != stop && !m_details.router)
-        co_await refreshDetails();
     if (stop.stop_requested())
         co_return;
 

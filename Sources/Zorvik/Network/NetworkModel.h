@@ -108,6 +108,7 @@ private:
     void record(const NetworkSample &sample);
     void checkLimit();
     QCoro::Task<> readPath();
+    QCoro::Task<> findRouter();
     QCoro::Task<> pingOnce(std::stop_token stop);
 
     int m_watchers = 0;
@@ -129,8 +130,7 @@ private:
     NetworkDetails m_details;
     KeyedList<InterfaceRow> m_interfaces{this};
 
-    Loop m_measureLatency;
-    std::stop_token m_latencyRun; ///< Tells the first round of a run from the others.
+    Loop m_measureLatency; ///< Each view that shows latency measures it for itself.
     Latency m_gatewayLatency;
     Latency m_internetLatency;
 };
