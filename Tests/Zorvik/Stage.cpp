@@ -81,6 +81,40 @@ QStringList Stage::texts() const
     return names;
 }
 
+QStringList Stage::readable() const
+{
+    QStringList read;
+    for (QAccessibleInterface *node : shown()) {
+        for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value,
+                                             QAccessible::Help, QAccessible::Accelerator})
+            read.append(node->text(kind));
+        QAccessibleTextInterface *text = node->textInterface();
+        if (!text || node->role() != QAccessible::EditableText)
+            continue;
+        const int count = text->characterCount();
+        read.append(text->text(0, count));
+        for (int offset = 0; offset <= count; ++offset) {
+            for (const auto boundary :
+                 {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                  QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary}) {
+                int start = 0;
+                int end = 0;
+                read.append(text->textAtOffset(offset, boundary, &start, &end));
+                read.append(text->textBeforeOffset(offset, boundary, &start, &end));
+                read.append(text->textAfterOffset(offset, boundary, &start, &end));
+            }
+        }
+        for (int selection = 0; selection < text->selectionCount(); ++selection) {
+            int start = 0;
+            int end = 0;
+            text->selection(selection, &start, &end);
+            read.append(text->text(start, end));
+        }
+    }
+    read.removeAll({});
+    return read;
+}
+
 bool Stage::shows(const QString &name) const
 {
     return eventually([&] { return texts().contains(name); });

@@ -21,6 +21,10 @@ public:
     /// The accessible names of all that is shown.
     [[nodiscard]] QStringList texts() const;
 
+    /// All that assistive technology can read of what is shown: every text of every node, and every part of a field's
+    /// text that its text interface hands out.
+    [[nodiscard]] QStringList readable() const;
+
     /// Waits for it.
     [[nodiscard]] bool shows(const QString &name) const;
 

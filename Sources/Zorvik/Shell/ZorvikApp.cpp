@@ -2,6 +2,7 @@
 
 #include "Zorvik/Support/ViewEngine.h"
 #include "Zorvik/Theme/AccessibleButton.h"
+#include "Zorvik/Theme/AccessibleTextField.h"
 #include "ZorvikCore/Identity.h"
 #include "ZorvikPlatform/Fonts.h"
 
@@ -15,6 +16,7 @@ ZorvikApp::ZorvikApp(int &argc, char **argv)
     setQuitOnLastWindowClosed(false);
     setQuitLockEnabled(false);
     QAccessible::installFactory(AccessibleButton::create);
+    QAccessible::installFactory(AccessibleTextField::create);
 
     QFont body("Inter");
     body.setPixelSize(13);

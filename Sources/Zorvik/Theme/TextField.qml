@@ -20,8 +20,6 @@ T.TextField {
     opacity: enabled ? 1 : 0.4
     Accessible.role: Accessible.EditableText
     Accessible.name: placeholderText
-    Accessible.description: Accessible.passwordEdit ? placeholderText : "" // Qt 6.4 withholds the name of such a field.
-    Accessible.passwordEdit: echoMode === TextInput.Password
 
     background: Rectangle {
         radius: Theme.radius

@@ -247,6 +247,23 @@ TEST_F(ContactsScreen, ASignInThatFailsKeepsWhatWasTypedAndOneThatIsCancelledSay
     EXPECT_FALSE(model.hasScanned());
 }
 
+TEST_F(ContactsScreen, TheSecretIsNeverToldToAssistiveTechnology)
+{
+    const Stage stage = pageOf(model);
+    sheet.open(DirectAccount::Google);
+    ASSERT_TRUE(stage.shows("Secreto de cliente"));
+    sheet.setProperty("clientSecret", "s3cr3t");
+    EXPECT_TRUE(eventually([&] { return stage.readable().contains("●●●●●●"); }));
+    const QStringList read = stage.readable();
+    // The instructions hold a 3 too, but never beside a letter; only the field is read letter by letter.
+    const auto isClear = [](const QString &text) {
+        return (text.size() == 1 && text != "●")
+            || std::ranges::any_of(QStringList{"s3", "3c", "r3", "3t"},
+                                   [&](const QString &pair) { return text.contains(pair); });
+    };
+    EXPECT_FALSE(std::ranges::any_of(read, isClear)) << PrintToString(read.join(" | "));
+}
+
 TEST_F(ContactsScreen, AnOlderScanNeverOverwritesANewerOne)
 {
     provider.tokenLifetime = 0;

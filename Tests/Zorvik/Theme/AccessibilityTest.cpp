@@ -163,3 +163,84 @@ TEST(Accessibility, TheRowsAreReadInTheOrderInWhichTheyStand)
         }
     }
 }
+
+namespace {
+
+constexpr auto fields = R"(
+import QtQuick
+import QtQuick.Layouts
+import Zorvik
+
+ColumnLayout {
+    function mask() { later.echoMode = TextInput.Password; }
+
+    TextField { objectName: "masked"; placeholderText: "Secreto"; echoMode: TextInput.Password; text: "s3cr3t" }
+    TextField { objectName: "hidden"; placeholderText: "Oculto"; echoMode: TextInput.NoEcho; text: "s3cr3t" }
+    TextField { id: later; objectName: "later"; placeholderText: "Luego"; text: "s3cr3t" }
+    TextField { objectName: "plain"; placeholderText: "Nombre"; text: "Ana Ruiz" }
+}
+)";
+
+} // namespace
+
+TEST(Accessibility, AMaskedFieldKeepsItsNameAndNeverTellsItsText)
+{
+    const Stage stage(fields);
+    std::ignore = QTest::qWaitForWindowExposed(&stage.window());
+    // Asked before it is masked, as a screen reader may well be.
+    QAccessibleInterface &later = accessible(stage, "later");
+    ASSERT_EQ(later.text(QAccessible::Value), "s3cr3t");
+    QMetaObject::invokeMethod(&stage.view(), "mask");
+    for (const char *name : {"masked", "hidden", "later"}) {
+        auto *field = stage.view().findChild<QQuickItem *>(name);
+        field->forceActiveFocus();
+        QMetaObject::invokeMethod(field, "select", Q_ARG(int, 1), Q_ARG(int, 4));
+        QAccessibleInterface &masked = accessible(stage, name);
+        EXPECT_TRUE(masked.state().passwordEdit) << name;
+        EXPECT_EQ(masked.role(), QAccessible::EditableText) << name;
+        EXPECT_EQ(masked.text(QAccessible::Name), field->property("placeholderText")) << name;
+        ASSERT_NE(masked.textInterface(), nullptr) << name;
+        // As many bullets as it shows, or none where it shows none.
+        const QString shown = field->property("displayText").toString();
+        EXPECT_EQ(masked.text(QAccessible::Value), shown) << name;
+        EXPECT_EQ(masked.textInterface()->text(0, masked.textInterface()->characterCount()), shown) << name;
+        EXPECT_EQ(masked.textInterface()->selectionCount(), shown.isEmpty() ? 0 : 1) << name;
+    }
+    const QStringList read = stage.readable();
+    // Nothing else on the stage holds a 3, or is one letter long.
+    const auto clear = std::ranges::find_if(read, [](const QString &text) {
+        return text.contains('3') || (text.size() == 1 && QString("s3cr3t").contains(text));
+    });
+    EXPECT_EQ(clear, read.end()) << PrintToString(read.join(" | "));
+    EXPECT_THAT(read, Contains(QString("Ana Ruiz")));
+
+    // A plain field tells its text piece by piece, up to its very end.
+    QAccessibleTextInterface &plain = *accessible(stage, "plain").textInterface();
+    struct Piece {
+        int offset;
+        QAccessible::TextBoundaryType boundary;
+        int step;
+        QString text;
+        int start;
+    };
+    for (const auto &[offset, boundary, step, text, start] : std::vector<Piece>{
+             {1, QAccessible::WordBoundary, 0, "Ana", 0},
+             {8, QAccessible::WordBoundary, 0, "Ruiz", 4},
+             {-1, QAccessible::WordBoundary, -1, " ", 3},
+             {0, QAccessible::WordBoundary, 1, " ", 3},
+             {7, QAccessible::CharBoundary, 0, "z", 7},
+             {8, QAccessible::CharBoundary, 0, "", -1},
+             {8, QAccessible::CharBoundary, -1, "z", 7},
+             {0, QAccessible::CharBoundary, -1, "", -1},
+             {2, QAccessible::LineBoundary, 0, "Ana Ruiz", 0},
+             {9, QAccessible::CharBoundary, 0, "", -1},
+         }) {
+        int from = 0;
+        int to = 0;
+        const QString found = step == 0 ? plain.textAtOffset(offset, boundary, &from, &to)
+            : step < 0                  ? plain.textBeforeOffset(offset, boundary, &from, &to)
+                                        : plain.textAfterOffset(offset, boundary, &from, &to);
+        EXPECT_EQ(found, text) << offset << " " << boundary << " " << step;
+        EXPECT_EQ(from, start) << offset << " " << boundary << " " << step;
+    }
+}
