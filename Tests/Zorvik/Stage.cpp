@@ -156,18 +156,31 @@ QList<QAccessibleInterface *> Stage::shown() const
     return nodes;
 }
 
-void cancelFilePanel(const std::function<void()> &open)
+namespace {
+
+QtMessageHandler others = nullptr;
+
+} // namespace
+
+ShowingWidgets::ShowingWidgets()
 {
-    // The screenless platform of the tests cannot size a window of widgets, and says so each time one is shown.
-    static QtMessageHandler others = nullptr;
     others = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (message != "This plugin does not support propagateSizeHints()")
+        if (!message.startsWith("This plugin does not support "))
             others(type, context, message);
     });
+}
+
+ShowingWidgets::~ShowingWidgets()
+{
+    qInstallMessageHandler(others);
+}
+
+void cancelFilePanel(const std::function<void()> &open)
+{
+    const ShowingWidgets showing;
     open();
     const auto panel = [] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); };
     EXPECT_TRUE(eventually([&] { return panel() != nullptr; }));
     if (panel())
         panel()->reject();
-    qInstallMessageHandler(others);
 }

@@ -47,5 +47,15 @@ private:
     std::unique_ptr<QObject> m_view;
 };
 
+/// While it lives, windows of widgets may be shown: the screenless platform of the tests cannot size, raise or grab
+/// them, and says so each time one is shown.
+class ShowingWidgets {
+public:
+    ShowingWidgets();
+    ~ShowingWidgets();
+    ShowingWidgets(const ShowingWidgets &) = delete;
+    ShowingWidgets &operator=(const ShowingWidgets &) = delete;
+};
+
 /// Opens the modal file panel with `open`, and presses the panel's Cancel.
 void cancelFilePanel(const std::function<void()> &open);

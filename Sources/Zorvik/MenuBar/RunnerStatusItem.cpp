@@ -22,6 +22,8 @@ RunnerStatusItem::RunnerStatusItem(MenuBarModel &model, NetworkModel &network, M
     m_icon.setContextMenu(&m_menu);
 
     connect(&m_menu, &QMenu::aboutToShow, this, &RunnerStatusItem::closePanel);
+    // A screen reader chooses an item without closing the menu, as a click does.
+    connect(&m_menu, &QMenu::triggered, &m_menu, &QMenu::close);
     connect(&m_icon, &QSystemTrayIcon::activated, this, &RunnerStatusItem::clicked);
 }
 

@@ -1,6 +1,7 @@
 #include "Zorvik/Shell/ZorvikApp.h"
 
 #include "Zorvik/Support/ViewEngine.h"
+#include "Zorvik/Theme/AccessibleApplication.h"
 #include "Zorvik/Theme/AccessibleButton.h"
 #include "Zorvik/Theme/AccessibleTextField.h"
 #include "ZorvikCore/Identity.h"
@@ -17,6 +18,7 @@ ZorvikApp::ZorvikApp(int &argc, char **argv)
     setQuitLockEnabled(false);
     QAccessible::installFactory(AccessibleButton::create);
     QAccessible::installFactory(AccessibleTextField::create);
+    QAccessible::installFactory(AccessibleApplication::create);
 
     QFont body("Inter");
     body.setPixelSize(13);

@@ -3,7 +3,10 @@
 #include "Zorvik/Maintenance/MaintenanceModel.h"
 #include "Zorvik/MenuBar/Popover.h"
 #include "Zorvik/MenuBar/RunnerAnimation.h"
+#include "Zorvik/MenuBar/RunnerStatusItem.h"
 #include "Zorvik/Network/NetworkModel.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -120,6 +123,48 @@ TEST_F(MenuBar, ThePanelShowsItsPagesAndRestsWhileClosed)
     stage.window().show();
     EXPECT_TRUE(stage.shows("Datos de hoy"));
     EXPECT_TRUE(network.measureLatency()->isRunning());
+}
+
+TEST_F(MenuBar, TheTraysMenuIsReadAndPressedByName)
+{
+    NetworkModel network;
+    MaintenanceModel maintenance;
+    ViewEngine views;
+    RunnerStatusItem item(model, network, maintenance, views);
+    int opened = 0;
+    QObject::connect(&item, &RunnerStatusItem::openMainRequested, [&](std::optional<Section> section) {
+        EXPECT_EQ(section, std::nullopt);
+        ++opened;
+    });
+    // Opened as the tray opens it, on its own, with no window of ours beneath it.
+    const ShowingWidgets showing;
+    QMenu *menu = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        menu = menu ? menu : qobject_cast<QMenu *>(widget);
+    ASSERT_NE(menu, nullptr);
+    menu->popup({100, 100});
+    ASSERT_TRUE(eventually([&] { return menu->isVisible(); }));
+
+    // What a screen reader finds when it looks through the program, as it does for a window.
+    QList<QAccessibleInterface *> found{QAccessible::queryAccessibleInterface(qApp)};
+    for (qsizetype next = 0; next < found.size(); ++next) {
+        for (int i = 0; i < found[next]->childCount(); ++i)
+            found.append(found[next]->child(i));
+    }
+    const auto named = [&](const QString &name) {
+        const auto at =
+            std::ranges::find(found, name, [](QAccessibleInterface *node) { return node->text(QAccessible::Name); });
+        return at == found.end() ? nullptr : *at;
+    };
+    ASSERT_NE(named("Cerrar Zorvik Runner"), nullptr);
+    QAccessibleInterface *open = named("Abrir Zorvik");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->role(), QAccessible::MenuItem);
+    EXPECT_EQ(open->parent()->role(), QAccessible::PopupMenu);
+    EXPECT_EQ(open->parent()->parent()->object(), qApp);
+    open->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(eventually([&] { return !menu->isVisible(); }));
 }
 
 TEST(Runner, EachMovesWrapsAndChangesWithTheLoadOnlyIfItGlows)
