@@ -72,7 +72,11 @@ int AccessibleTextField::clamped(int offset) const
 
 QString AccessibleTextField::text(QAccessible::Text kind) const
 {
-    return kind == QAccessible::Value ? shown() : AccessibleItem::text(kind);
+    if (kind == QAccessible::Value)
+        return shown();
+    const QString text = AccessibleItem::text(kind);
+    // While a screen reader runs, Qt Quick withholds the name of a masked field; a field's name is its placeholder.
+    return kind == QAccessible::Name && text.isEmpty() ? item()->property("placeholderText").toString() : text;
 }
 
 QAccessible::State AccessibleTextField::state() const

@@ -174,7 +174,11 @@ import Zorvik
 ColumnLayout {
     function mask() { later.echoMode = TextInput.Password; }
 
-    TextField { objectName: "masked"; placeholderText: "Secreto"; echoMode: TextInput.Password; text: "s3cr3t" }
+    // Marked as Qt Quick marks it while a screen reader runs, when it withholds the field's name.
+    TextField {
+        objectName: "masked"; placeholderText: "Secreto"; echoMode: TextInput.Password; text: "s3cr3t"
+        Accessible.passwordEdit: true
+    }
     TextField { objectName: "hidden"; placeholderText: "Oculto"; echoMode: TextInput.NoEcho; text: "s3cr3t" }
     TextField { id: later; objectName: "later"; placeholderText: "Luego"; text: "s3cr3t" }
     TextField { objectName: "plain"; placeholderText: "Nombre"; text: "Ana Ruiz" }
