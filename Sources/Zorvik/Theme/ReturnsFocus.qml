@@ -1,7 +1,8 @@
 import QtQuick
 
 // Whatever had the keyboard's focus when a pop-up opened has it again when the pop-up closes, so that a keyboard goes on
-// from the control that opened it. A holder that has gone, or can no longer take the focus, leaves it to the window.
+// from the control that opened it. A holder that can no longer take the focus passes it to the nearest control that
+// can, as the window does with any focus that is lost; one that has gone leaves it to the window.
 Connections {
     property Item holder
 
@@ -10,8 +11,11 @@ Connections {
     }
 
     function onClosed() {
-        if (holder && holder.Window.window && holder.visible && holder.enabled)
+        const window = holder ? holder.Window.window as AppWindow : null;
+        if (window && holder.visible && holder.enabled)
             holder.forceActiveFocus(Qt.PopupFocusReason);
+        else if (window)
+            window.focusKeeper.moveNear(holder);
         holder = null;
     }
 }

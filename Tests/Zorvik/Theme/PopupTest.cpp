@@ -15,6 +15,7 @@ Column {
 
     property int frequency: 1
     property bool isAsking: false
+    property bool hasAnswered: false
 
     Button {
         text: "Antes"
@@ -30,6 +31,7 @@ Column {
 
     Button {
         text: "Preguntar"
+        enabled: !root.hasAnswered
         onClicked: root.isAsking = true
     }
 
@@ -40,6 +42,14 @@ Column {
 
         Button {
             text: "Dentro"
+        }
+
+        Button {
+            text: "Responder"
+            onClicked: {
+                root.hasAnswered = true;
+                root.isAsking = false;
+            }
         }
     }
 }
@@ -55,7 +65,8 @@ TEST(Popup, WhatOpenedAMenuOrASheetByTheKeyboardHasTheFocusBackWhenItCloses)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const auto hasFocus = [&](const QString &name) {
         return eventually([&] {
-            return QAccessible::queryAccessibleInterface(window.activeFocusItem())->text(QAccessible::Name) == name;
+            const auto *node = QAccessible::queryAccessibleInterface(window.activeFocusItem());
+            return node && node->text(QAccessible::Name) == name;
         });
     };
 
@@ -81,4 +92,13 @@ TEST(Popup, WhatOpenedAMenuOrASheetByTheKeyboardHasTheFocusBackWhenItCloses)
     EXPECT_FALSE(stage.view().property("isAsking").toBool());
     EXPECT_TRUE(hasFocus("Preguntar"));
     EXPECT_TRUE(window.activeFocusItem()->property("visualFocus").toBool());
+
+    // What opened it, dimmed meanwhile, passes it on to the nearest control.
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(hasFocus("Dentro"));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(hasFocus("Responder"));
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(hasFocus("Frecuencia"));
+    EXPECT_TRUE(picker->property("visualFocus").toBool());
 }

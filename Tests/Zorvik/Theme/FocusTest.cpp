@@ -1,0 +1,65 @@
+#include "../Stage.h"
+#include "Support/Testing.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+constexpr auto controls = R"(
+import QtQuick
+import QtQuick.Layouts
+import Zorvik
+
+ColumnLayout {
+    property bool showsMiddle: true
+    property bool middleIsEnabled: true
+    property bool makesLoaded: true
+    property bool showsLast: true
+
+    Button { text: "Antes" }
+    Button { text: "Medio"; visible: showsMiddle; enabled: middleIsEnabled }
+    Loader { active: makesLoaded; sourceComponent: Button { text: "Cargado" } }
+    Button { text: "Último"; visible: showsLast }
+}
+)";
+
+struct Loss {
+    const char *holder;
+    const char *change;
+    const char *nearest;
+    const char *afterTab;
+};
+
+} // namespace
+
+TEST(Focus, WhenTheControlThatHasItGoesItMovesToTheNearestOneStillThere)
+{
+    const std::vector<Loss> losses{
+        {"Medio", "showsMiddle", "Cargado", "Último"},
+        {"Medio", "middleIsEnabled", "Cargado", "Último"},
+        {"Cargado", "makesLoaded", "Último", "Antes"},
+        // The last one's nearest is the one before it, not the first of the window.
+        {"Último", "showsLast", "Cargado", "Antes"},
+    };
+    for (const auto &[holder, change, nearest, afterTab] : losses) {
+        const Stage stage(controls);
+        QQuickWindow &window = stage.window();
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const auto focused = [&] {
+            QQuickItem *item = window.activeFocusItem();
+            const auto *node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+            return node ? node->text(QAccessible::Name) : QString();
+        };
+        const auto hasFocus = [&](const QString &name) { return eventually([&] { return focused() == name; }); };
+        while (focused() != holder)
+            QTest::keyClick(&window, Qt::Key_Tab);
+
+        stage.view().setProperty(change, false);
+        EXPECT_TRUE(hasFocus(nearest)) << change << ": " << PrintToString(focused());
+        EXPECT_TRUE(window.activeFocusItem()->property("visualFocus").toBool()) << change;
+        QTest::keyClick(&window, Qt::Key_Tab);
+        EXPECT_TRUE(hasFocus(afterTab)) << change << ": " << PrintToString(focused());
+    }
+}
