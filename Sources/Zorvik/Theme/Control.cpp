@@ -2,10 +2,11 @@
 
 #include "Zorvik/Support/Assign.h"
 
+// No focus scope: a control asked for the focus takes it itself, rather than handing it on to whatever in it had it
+// last, which a row would do with the button on it that was pressed.
 Control::Control(QQuickItem *parent)
     : QQuickItem(parent)
 {
-    setFlag(ItemIsFocusScope);
 }
 
 void Control::setPadding(double padding)
