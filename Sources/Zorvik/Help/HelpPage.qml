@@ -14,6 +14,7 @@ ScrollView {
     bleed: 0
     padding: 28
     spacing: 14
+    Accessible.name: root.topic.title
     onTopicChanged: contentY = 0
 
     SymbolLabel {

@@ -56,6 +56,7 @@ AppWindow {
                 anchors { fill: parent; margins: 1 }
                 bleed: 0
                 padding: 12
+                Accessible.name: root.file.name
 
                 MonoText {
                     text: root.file.text

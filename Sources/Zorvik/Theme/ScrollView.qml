@@ -15,12 +15,25 @@ Scroller {
         scrolling.reveal(item);
     }
 
+    // Whether Tab reaches something in it, which then scrolls into sight.
+    function holdsATabStop(): bool {
+        const next = column.nextItemInFocusChain(true);
+        for (let item = next === column ? null : next; item; item = item.parent) {
+            if (item === column)
+                return true;
+        }
+        return false;
+    }
+
     Layout.fillWidth: true
     Layout.fillHeight: true
     Layout.margins: -bleed
     Layout.topMargin: -column.y + padding
     contentHeight: column.y + column.height + padding + bleed
-    activeFocusOnTab: activeFocus || contentHeight > height
+    // A Tab stop of its own only where the keyboard could not otherwise scroll it, which can be told once it is in a
+    // window. Whoever writes it then names it.
+    activeFocusOnTab: activeFocus || contentHeight > height && Window.window !== null && !holdsATabStop()
+    Accessible.role: Accessible.Pane
     Keys.onUpPressed: scrolling.scrollBy(-60)
     Keys.onDownPressed: scrolling.scrollBy(60)
     Keys.onPressed: event => {
@@ -31,6 +44,20 @@ Scroller {
 
     ScrollBar {
         view: root
+    }
+
+    // Only the keyboard brings the focus to it.
+    When {
+        parent: root
+        active: root.activeFocus
+
+        Rectangle {
+            anchors.fill: parent
+            z: 1
+            radius: Theme.radius
+            color: "transparent"
+            border { width: 2; color: Neon.cyan }
+        }
     }
 
     ColumnLayout {

@@ -202,3 +202,48 @@ TEST(MainMenuBar, TheKeyboardAloneOpensEachMenuReachesEverySectionAndGivesTheFoc
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(hasFocus("Ir"));
 }
+
+TEST(MainWindow, EachTabStopIsNamedAndEachControlShowsItsRing)
+{
+    AppDelegate app;
+    Navigation navigation;
+    MaintenanceModel maintenance;
+    EnergyModel energy;
+    NetworkModel network;
+    ContentModel content(navigation, maintenance, energy, network);
+    ViewEngine views;
+    const auto shown = views.createWindow(
+        "Shell/MainWindow.qml", {{"app", QVariant::fromValue(&app)}, {"content", QVariant::fromValue(&content)}});
+    QQuickWindow &window = *shown;
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const QSize size : {QSize(1180, 800), QSize(860, 560)}) {
+        window.resize(size);
+        for (const Section section : {Section::Home, Section::Network}) {
+            navigation.setSelection(section);
+            QTest::qWait(100);
+            // Once round the window, from the menu bar on. A stop without a name is told by its type.
+            QStringList stops;
+            QStringList faults;
+            QQuickItem *first = nullptr;
+            for (int step = 0; step < 100; ++step) {
+                QTest::keyClick(&window, Qt::Key_Tab);
+                QQuickItem *item = window.activeFocusItem();
+                if (!item || item == first)
+                    break;
+                first = first ? first : item;
+                const auto *node = QAccessible::queryAccessibleInterface(item);
+                const QString name = node ? node->text(QAccessible::Name) : QString();
+                stops << name;
+                if (name.isEmpty())
+                    faults << item->metaObject()->className();
+                else if (const QVariant ring = item->property("visualFocus"); ring.isValid() && !ring.toBool())
+                    faults << name + " shows no ring";
+            }
+            EXPECT_THAT(faults, IsEmpty()) << size.width() << " " << Sections::rawValue(section).toStdString();
+            const auto asking = stops.indexOf("Preguntar a la IA");
+            EXPECT_EQ(stops.value(asking + 1), "Resumen");
+        }
+    }
+}

@@ -63,3 +63,46 @@ TEST(Focus, WhenTheControlThatHasItGoesItMovesToTheNearestOneStillThere)
         EXPECT_TRUE(hasFocus(afterTab)) << change << ": " << PrintToString(focused());
     }
 }
+
+namespace {
+
+constexpr auto scrolling = R"(
+import QtQuick
+import QtQuick.Layouts
+import Zorvik
+
+ColumnLayout {
+    Button { text: "Antes" }
+
+    ScrollView {
+        Layout.fillHeight: false
+        Layout.preferredHeight: 60
+        Button { text: "Dentro"; Layout.preferredHeight: 200 }
+    }
+
+    ScrollView {
+        Layout.fillHeight: false
+        Layout.preferredHeight: 60
+        Accessible.name: "Texto"
+        Label { text: "Solo texto"; Layout.preferredHeight: 200 }
+    }
+
+    Button { text: "Después" }
+}
+)";
+
+} // namespace
+
+TEST(Focus, AScrollingAreaIsATabStopOnlyWhereNothingInItTakesTheFocus)
+{
+    const Stage stage(scrolling);
+    QQuickWindow &window = stage.window();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QStringList stops;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        stops << QAccessible::queryAccessibleInterface(window.activeFocusItem())->text(QAccessible::Name);
+    }
+    EXPECT_THAT(stops, ElementsAre("Antes", "Dentro", "Texto", "Después"));
+}
