@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""By keyboard alone: the window's menus, a picker's choice and the confirmation sheet, each of which gives the focus
-back to what had it, and is told to a screen reader as it goes."""
+"""By keyboard alone: the window's menus, a picker's choice, a search and the confirmation sheet, after each of which
+the focus is on a control, and is told to a screen reader as it goes."""
 from desktop import HOME, Desktop, eventually, make_file, trashed
 
 # Large enough to head the list, whatever the libraries leave in the same folder.
@@ -66,7 +66,10 @@ with Desktop(tray=False) as desktop:
     desktop.key("F10", "Right", *["Down"] * 11)
     expect_focus("Basura del sistema")
     desktop.key("Return")
-    desktop.click("Buscar ahora")
+    # The button goes once pressed, and the focus to the nearest control still there: none follows it while searching.
+    tab_to("Buscar ahora")
+    desktop.key("space")
+    expect_focus("Desarrollo")
     tab_to("app")
     desktop.key("space")
     tab_to("Borrar lo marcado (4,1 MB)")
