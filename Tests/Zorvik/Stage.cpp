@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QTest>
 
 namespace {
 
@@ -118,6 +119,23 @@ QStringList Stage::readable() const
 bool Stage::shows(const QString &name) const
 {
     return eventually([&] { return texts().contains(name); });
+}
+
+bool Stage::activate() const
+{
+    m_window->requestActivate();
+    return QTest::qWaitForWindowActive(m_window.get());
+}
+
+QString Stage::focused() const
+{
+    const auto *node = QAccessible::queryAccessibleInterface(m_window->activeFocusItem());
+    return node ? node->text(QAccessible::Name) : QString();
+}
+
+bool Stage::hasFocus(const QString &name) const
+{
+    return eventually([&] { return focused() == name; });
 }
 
 void Stage::press(const QString &name) const

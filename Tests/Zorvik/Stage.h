@@ -28,6 +28,15 @@ public:
     /// Waits for it.
     [[nodiscard]] bool shows(const QString &name) const;
 
+    /// Makes its window the active one, which the keyboard types into.
+    [[nodiscard]] bool activate() const;
+
+    /// The accessible name of what has the keyboard's focus, if anything has it.
+    [[nodiscard]] QString focused() const;
+
+    /// Waits for the focus to be on a control of that name.
+    [[nodiscard]] bool hasFocus(const QString &name) const;
+
     /// Waits for a control of that name that is reported enabled; of several, the one on top.
     void press(const QString &name) const;
 

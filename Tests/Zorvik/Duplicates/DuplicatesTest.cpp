@@ -3,7 +3,6 @@
 #include "Zorvik/Duplicates/DuplicatesModel.h"
 #include "ZorvikCore/Tasks/Background.h"
 
-#include <QQuickItem>
 #include <QTest>
 
 namespace {
@@ -161,33 +160,24 @@ TEST_F(Duplicates, TheArrowsAndSpaceMarkTheRowThatTheFocusIsOnHoweverItCameIntoT
 {
     search({"a1", "a2", "b1", "b2"});
     const Stage stage("Duplicates/DuplicatesView.qml", {{"model", QVariant::fromValue(&model)}});
-    QQuickWindow &window = stage.window();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    // A row's mark is named alike in every row, and told apart by its path.
-    const auto focused = [&] {
-        const auto *node = QAccessible::queryAccessibleInterface(window.activeFocusItem());
-        return node ? QString("%1 %2").arg(node->text(QAccessible::Name), node->text(QAccessible::Description))
-                    : QString();
-    };
-    const auto press = [&](Qt::Key key) { QTest::keyClick(&window, key); };
+    ASSERT_TRUE(stage.activate());
+    const auto press = [&](Qt::Key key) { QTest::keyClick(&stage.window(), key); };
     ASSERT_TRUE(stage.shows("Buscar otra vez"));
-    for (int step = 0; step < 30 && !focused().startsWith("Buscar otra vez"); ++step)
+    for (int step = 0; step < 30 && stage.focused() != "Buscar otra vez"; ++step)
         press(Qt::Key_Tab);
 
     // Back from the action bar onto the last row's buttons, and from there to its mark.
     press(Qt::Key_Backtab);
-    EXPECT_TRUE(focused().startsWith("Mostrar en Finder")) << PrintToString(focused());
+    EXPECT_EQ(stage.focused(), "Mostrar en Finder");
     press(Qt::Key_Down);
-    EXPECT_TRUE(focused().startsWith("Marcar para la Papelera") && focused().endsWith("/Downloads/b2"))
-        << PrintToString(focused());
+    EXPECT_EQ(stage.focused(), "Marcar para la Papelera");
     press(Qt::Key_Space);
     EXPECT_THAT(rows(), ElementsAre("a1", "a2", "b1", "b2*"));
 
     // A row whose button had the focus is marked as well once the arrows come back to it.
     press(Qt::Key_Up);
     press(Qt::Key_Tab);
-    EXPECT_TRUE(focused().startsWith("Vista rápida")) << PrintToString(focused());
+    EXPECT_EQ(stage.focused(), "Vista rápida");
     press(Qt::Key_Down);
     press(Qt::Key_Up);
     press(Qt::Key_Space);

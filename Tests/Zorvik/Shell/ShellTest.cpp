@@ -74,21 +74,27 @@ QList<QObject *> everything(QQuickWindow &window)
     return objects;
 }
 
-} // namespace
+/// The main window over the models that the program gives it, shown.
+struct MainWindow {
+    MainWindow() { window->show(); }
 
-TEST(Typefaces, TheMainWindowOpensOnlyInFacesLookedUpBeforehand)
-{
     AppDelegate app;
     Navigation navigation;
     MaintenanceModel maintenance;
     EnergyModel energy;
     NetworkModel network;
-    ContentModel content(navigation, maintenance, energy, network);
+    ContentModel content{navigation, maintenance, energy, network};
     ViewEngine views;
-    const auto shown = views.createWindow(
+    std::unique_ptr<QQuickWindow> window = views.createWindow(
         "Shell/MainWindow.qml", {{"app", QVariant::fromValue(&app)}, {"content", QVariant::fromValue(&content)}});
-    QQuickWindow &window = *shown;
-    window.show();
+};
+
+} // namespace
+
+TEST(Typefaces, TheMainWindowOpensOnlyInFacesLookedUpBeforehand)
+{
+    const MainWindow shown;
+    QQuickWindow &window = *shown.window;
     ASSERT_TRUE(eventually([&] {
         return std::ranges::any_of(everything(window), [](QObject *object) {
             return QByteArray(object->metaObject()->className()).startsWith("HomeView");
@@ -205,23 +211,14 @@ TEST(MainMenuBar, TheKeyboardAloneOpensEachMenuReachesEverySectionAndGivesTheFoc
 
 TEST(MainWindow, EachTabStopIsNamedAndEachControlShowsItsRing)
 {
-    AppDelegate app;
-    Navigation navigation;
-    MaintenanceModel maintenance;
-    EnergyModel energy;
-    NetworkModel network;
-    ContentModel content(navigation, maintenance, energy, network);
-    ViewEngine views;
-    const auto shown = views.createWindow(
-        "Shell/MainWindow.qml", {{"app", QVariant::fromValue(&app)}, {"content", QVariant::fromValue(&content)}});
-    QQuickWindow &window = *shown;
-    window.show();
+    MainWindow shown;
+    QQuickWindow &window = *shown.window;
     window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     for (const QSize size : {QSize(1180, 800), QSize(860, 560)}) {
         window.resize(size);
         for (const Section section : {Section::Home, Section::Network}) {
-            navigation.setSelection(section);
+            shown.navigation.setSelection(section);
             QTest::qWait(100);
             // Once round the window, from the menu bar on. A stop without a name is told by its type.
             QStringList stops;

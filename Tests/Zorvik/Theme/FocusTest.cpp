@@ -45,22 +45,15 @@ TEST(Focus, WhenTheControlThatHasItGoesItMovesToTheNearestOneStillThere)
     for (const auto &[holder, change, nearest, afterTab] : losses) {
         const Stage stage(controls);
         QQuickWindow &window = stage.window();
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        const auto focused = [&] {
-            QQuickItem *item = window.activeFocusItem();
-            const auto *node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-            return node ? node->text(QAccessible::Name) : QString();
-        };
-        const auto hasFocus = [&](const QString &name) { return eventually([&] { return focused() == name; }); };
-        while (focused() != holder)
+        ASSERT_TRUE(stage.activate());
+        while (stage.focused() != holder)
             QTest::keyClick(&window, Qt::Key_Tab);
 
         stage.view().setProperty(change, false);
-        EXPECT_TRUE(hasFocus(nearest)) << change << ": " << PrintToString(focused());
+        EXPECT_TRUE(stage.hasFocus(nearest)) << change << ": " << PrintToString(stage.focused());
         EXPECT_TRUE(window.activeFocusItem()->property("visualFocus").toBool()) << change;
         QTest::keyClick(&window, Qt::Key_Tab);
-        EXPECT_TRUE(hasFocus(afterTab)) << change << ": " << PrintToString(focused());
+        EXPECT_TRUE(stage.hasFocus(afterTab)) << change << ": " << PrintToString(stage.focused());
     }
 }
 
@@ -96,13 +89,11 @@ ColumnLayout {
 TEST(Focus, AScrollingAreaIsATabStopOnlyWhereNothingInItTakesTheFocus)
 {
     const Stage stage(scrolling);
-    QQuickWindow &window = stage.window();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(stage.activate());
     QStringList stops;
     for (int step = 0; step < 4; ++step) {
-        QTest::keyClick(&window, Qt::Key_Tab);
-        stops << QAccessible::queryAccessibleInterface(window.activeFocusItem())->text(QAccessible::Name);
+        QTest::keyClick(&stage.window(), Qt::Key_Tab);
+        stops << stage.focused();
     }
     EXPECT_THAT(stops, ElementsAre("Antes", "Dentro", "Texto", "Después"));
 }

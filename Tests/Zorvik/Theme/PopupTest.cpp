@@ -61,44 +61,37 @@ TEST(Popup, WhatOpenedAMenuOrASheetByTheKeyboardHasTheFocusBackWhenItCloses)
 {
     const Stage stage(popups);
     QQuickWindow &window = stage.window();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const auto hasFocus = [&](const QString &name) {
-        return eventually([&] {
-            const auto *node = QAccessible::queryAccessibleInterface(window.activeFocusItem());
-            return node && node->text(QAccessible::Name) == name;
-        });
-    };
+    ASSERT_TRUE(stage.activate());
 
     QTest::keyClick(&window, Qt::Key_Tab);
     QTest::keyClick(&window, Qt::Key_Tab);
-    ASSERT_TRUE(hasFocus("Frecuencia"));
+    ASSERT_TRUE(stage.hasFocus("Frecuencia"));
     QQuickItem *picker = window.activeFocusItem();
     QTest::keyClick(&window, Qt::Key_Space);
-    EXPECT_TRUE(hasFocus("Cada día"));
+    EXPECT_TRUE(stage.hasFocus("Cada día"));
     QTest::keyClick(&window, Qt::Key_Down);
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_EQ(stage.view().property("frequency"), 7);
-    EXPECT_TRUE(hasFocus("Frecuencia"));
+    EXPECT_TRUE(stage.hasFocus("Frecuencia"));
     EXPECT_TRUE(picker->property("visualFocus").toBool());
     QTest::keyClick(&window, Qt::Key_Tab);
-    EXPECT_TRUE(hasFocus("Preguntar"));
+    EXPECT_TRUE(stage.hasFocus("Preguntar"));
 
     QTest::keyClick(&window, Qt::Key_Space);
-    EXPECT_TRUE(hasFocus("¿Seguro?"));
+    EXPECT_TRUE(stage.hasFocus("¿Seguro?"));
     QTest::keyClick(&window, Qt::Key_Tab);
-    EXPECT_TRUE(hasFocus("Dentro"));
+    EXPECT_TRUE(stage.hasFocus("Dentro"));
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(stage.view().property("isAsking").toBool());
-    EXPECT_TRUE(hasFocus("Preguntar"));
+    EXPECT_TRUE(stage.hasFocus("Preguntar"));
     EXPECT_TRUE(window.activeFocusItem()->property("visualFocus").toBool());
 
     // What opened it, dimmed meanwhile, passes it on to the nearest control.
     QTest::keyClick(&window, Qt::Key_Space);
-    EXPECT_TRUE(hasFocus("Dentro"));
+    EXPECT_TRUE(stage.hasFocus("Dentro"));
     QTest::keyClick(&window, Qt::Key_Tab);
-    EXPECT_TRUE(hasFocus("Responder"));
+    EXPECT_TRUE(stage.hasFocus("Responder"));
     QTest::keyClick(&window, Qt::Key_Space);
-    EXPECT_TRUE(hasFocus("Frecuencia"));
+    EXPECT_TRUE(stage.hasFocus("Frecuencia"));
     EXPECT_TRUE(picker->property("visualFocus").toBool());
 }
