@@ -59,7 +59,8 @@ void FocusKeeper::follow()
     QQuickItem *now = m_window ? m_window->activeFocusItem() : nullptr;
     if (now == m_holder)
         return;
-    // Qt gives it to what held the control, when that control is dimmed or goes; that is still being torn down here.
+    // When a control is dimmed or goes, Qt gives the focus to what holds it. Where the control stood is noted now,
+    // while that can still be read.
     if (m_holder)
         lose(m_holder, m_showsRing);
     hold(now && now->activeFocusOnTab() ? now : nullptr);
