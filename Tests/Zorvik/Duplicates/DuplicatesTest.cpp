@@ -89,6 +89,34 @@ TEST_F(Duplicates, TheAmountCountsWhatWouldReallyMove)
     EXPECT_EQ(model.removalCount(), 0);
 }
 
+TEST_F(Duplicates, TheArrowsAndSpaceMarkTheRowThatTheFocusIsOnHoweverItCameIntoTheList)
+{
+    search({"a1", "a2", "b1", "b2"});
+    const Stage stage("Duplicates/DuplicatesView.qml", {{"model", QVariant::fromValue(&model)}});
+    ASSERT_TRUE(stage.activate());
+    const auto press = [&](Qt::Key key) { QTest::keyClick(&stage.window(), key); };
+    ASSERT_TRUE(stage.shows("Buscar otra vez"));
+    for (int step = 0; step < 30 && stage.focused() != "Buscar otra vez"; ++step)
+        press(Qt::Key_Tab);
+
+    // Back from the action bar onto the last row's buttons, and from there to its mark.
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(stage.focused(), "Mostrar en Finder");
+    press(Qt::Key_Down);
+    EXPECT_EQ(stage.focused(), "Marcar para la Papelera");
+    press(Qt::Key_Space);
+    EXPECT_THAT(rows(), ElementsAre("a1", "a2", "b1", "b2*"));
+
+    // A row whose button had the focus is marked as well once the arrows come back to it.
+    press(Qt::Key_Up);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(stage.focused(), "Vista rápida");
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    press(Qt::Key_Space);
+    EXPECT_THAT(rows(), ElementsAre("a1", "a2", "b1*", "b2*"));
+}
+
 TEST_F(Duplicates, WhatChangesWhileTheSheetIsOpenIsNotLost)
 {
     search({"a1", "a2", "b1", "b2", "c1", "c2"});
@@ -154,32 +182,4 @@ TEST_F(Duplicates, TheScreenLeadsFromChoosingAFolderToAnEmptyResult)
     EXPECT_TRUE(stage.shows("Se movieron 2 elementos (16 KB) a la Papelera."));
     EXPECT_TRUE(stage.shows("No hay archivos repetidos"));
     EXPECT_THAT(Home::trashed(), ElementsAre("b2", "b3"));
-}
-
-TEST_F(Duplicates, TheArrowsAndSpaceMarkTheRowThatTheFocusIsOnHoweverItCameIntoTheList)
-{
-    search({"a1", "a2", "b1", "b2"});
-    const Stage stage("Duplicates/DuplicatesView.qml", {{"model", QVariant::fromValue(&model)}});
-    ASSERT_TRUE(stage.activate());
-    const auto press = [&](Qt::Key key) { QTest::keyClick(&stage.window(), key); };
-    ASSERT_TRUE(stage.shows("Buscar otra vez"));
-    for (int step = 0; step < 30 && stage.focused() != "Buscar otra vez"; ++step)
-        press(Qt::Key_Tab);
-
-    // Back from the action bar onto the last row's buttons, and from there to its mark.
-    press(Qt::Key_Backtab);
-    EXPECT_EQ(stage.focused(), "Mostrar en Finder");
-    press(Qt::Key_Down);
-    EXPECT_EQ(stage.focused(), "Marcar para la Papelera");
-    press(Qt::Key_Space);
-    EXPECT_THAT(rows(), ElementsAre("a1", "a2", "b1", "b2*"));
-
-    // A row whose button had the focus is marked as well once the arrows come back to it.
-    press(Qt::Key_Up);
-    press(Qt::Key_Tab);
-    EXPECT_EQ(stage.focused(), "Vista rápida");
-    press(Qt::Key_Down);
-    press(Qt::Key_Up);
-    press(Qt::Key_Space);
-    EXPECT_THAT(rows(), ElementsAre("a1", "a2", "b1*", "b2*"));
 }
