@@ -31,6 +31,10 @@ T.Popup {
     focus: true
     closePolicy: T.Popup.NoAutoClose
 
+    // Each time it opens, the focus starts at the sheet itself, never at what had it inside last time: that may be
+    // the button that confirms, which nothing of this opening has yet shown.
+    onAboutToShow: column.focus = true
+
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 }
     }

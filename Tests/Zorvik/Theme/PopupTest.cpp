@@ -86,8 +86,11 @@ TEST(Popup, WhatOpenedAMenuOrASheetByTheKeyboardHasTheFocusBackWhenItCloses)
     EXPECT_TRUE(stage.hasFocus("Preguntar"));
     EXPECT_TRUE(window.activeFocusItem()->property("visualFocus").toBool());
 
+    // Opened again, it starts from itself, not from what had the focus in it last time.
     // What opened it, dimmed meanwhile, passes it on to the nearest control.
     QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(stage.hasFocus("¿Seguro?"));
+    QTest::keyClick(&window, Qt::Key_Tab);
     EXPECT_TRUE(stage.hasFocus("Dentro"));
     QTest::keyClick(&window, Qt::Key_Tab);
     EXPECT_TRUE(stage.hasFocus("Responder"));
