@@ -132,7 +132,10 @@ TEST(Trasher, QuittingFinishesTheItemUnderWayAndStartsNoOther)
     const auto quitMeanwhile = [&quitter](const Path &url) {
         quitter = std::jthread([] {
             Shutdown::begin();
-            EXPECT_THAT(DeletionLog::shared().entries(), SizeIs(1));
+            // The item under way is finished and logged by then; the refusal of the next may follow at any time.
+            const auto entries = DeletionLog::shared().entries();
+            ASSERT_THAT(entries, Not(IsEmpty()));
+            EXPECT_EQ(entries.front().failure, std::nullopt);
         });
         while (!Shutdown::token().stop_requested())
             std::this_thread::yield();
