@@ -11,7 +11,6 @@ namespace {
 class WindDown : public testing::Environment {
     void TearDown() override
     {
-        // OpenSSL frees a thread's state only if the thread ends before OpenSSL's own clean-up at exit.
         backgroundPool().waitForDone();
         // A coroutine whose owner is gone unwinds within a few turns of the event loop.
         for (int turn = 0; turn < 10; ++turn)

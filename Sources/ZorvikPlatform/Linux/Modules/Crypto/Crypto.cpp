@@ -3,6 +3,8 @@
 
 #include <openssl/evp.h>
 
+#include <thread>
+
 namespace {
 
 void require(bool hasSucceeded)
@@ -35,6 +37,17 @@ private:
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_context;
 };
 
+/// OpenSSL sets itself up in the first call, and leaves the thread that made it an error queue, which only that
+/// thread's end frees. A thread of Qt's pool is reported finished before its end has run, so at the end of a program
+/// that exits normally OpenSSL's own clean-up may come first, and the queue is lost. So the setup runs on a thread that
+/// has wholly ended, and taken its queue along, by the time the module is ready.
+const EVP_MD *fetchedApart()
+{
+    const EVP_MD *algorithm = nullptr;
+    std::thread([&] { algorithm = EVP_MD_fetch(nullptr, "SHA256", nullptr); }).join();
+    return algorithm;
+}
+
 class Crypto final : public Sha256Engine {
 public:
     [[nodiscard]] std::unique_ptr<Sha256::Running> start() const override
@@ -44,7 +57,7 @@ public:
 
 private:
     /// Looked up once: OpenSSL would otherwise search its providers, under a lock, for every digest.
-    const EVP_MD *m_algorithm = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    const EVP_MD *m_algorithm = fetchedApart();
 };
 
 } // namespace
