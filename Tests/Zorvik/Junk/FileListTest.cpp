@@ -5,6 +5,7 @@
 #include "ZorvikCore/Disk/Walker.h"
 
 #include <QPointer>
+#include <QTest>
 
 #include <semaphore>
 
@@ -130,4 +131,23 @@ TEST(FileListView, TheSheetWarnsOfWhatIsNotRecommendedAndGoesWithItsScreen)
     stage.leave();
     EXPECT_FALSE(list->confirmation->isOpen());
     EXPECT_THAT(Home::trashed(), IsEmpty());
+}
+
+TEST(FileListView, AMessageThatNamesALongFileSettlesAtEveryWidth)
+{
+    // Gone before it is moved, so that the message names it twice: once alone, and once in the reason's path.
+    const std::string gone = QString("una carpeta de nombre muy largo ").repeated(7).toStdString();
+    for (int width = 700; width <= 800; width += 5) {
+        const auto list = scannedList({"a", gone.c_str()});
+        std::filesystem::remove(Home::path("in") / gone);
+        const Stage stage = pageOf(*list);
+        stage.window().resize(width, 600);
+        stage.view().setSize(stage.window().size());
+        QTest::qWait(50);
+        stage.press("Seleccionar todo");
+        stage.press("Borrar lo marcado (2 KB)");
+        stage.press("Mover a la Papelera");
+        ASSERT_TRUE(stage.shows(list->message())) << width;
+        QTest::qWait(100);
+    }
 }
