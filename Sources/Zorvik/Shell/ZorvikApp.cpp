@@ -3,6 +3,7 @@
 #include "Zorvik/Support/ViewEngine.h"
 #include "Zorvik/Theme/AccessibleApplication.h"
 #include "Zorvik/Theme/AccessibleButton.h"
+#include "Zorvik/Theme/AccessibleTextEdit.h"
 #include "Zorvik/Theme/AccessibleTextField.h"
 #include "ZorvikCore/Identity.h"
 #include "ZorvikPlatform/Fonts.h"
@@ -18,6 +19,7 @@ ZorvikApp::ZorvikApp(int &argc, char **argv)
     setQuitLockEnabled(false);
     QAccessible::installFactory(AccessibleButton::create);
     QAccessible::installFactory(AccessibleTextField::create);
+    QAccessible::installFactory(AccessibleTextEdit::create);
     QAccessible::installFactory(AccessibleApplication::create);
 
     QFont body("Inter");

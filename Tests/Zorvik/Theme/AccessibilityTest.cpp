@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <condition_variable>
+#include <thread>
+
 namespace {
 
 constexpr auto controls = R"(
@@ -166,6 +169,64 @@ TEST(Accessibility, TheRowsAreReadInTheOrderInWhichTheyStand)
 
 namespace {
 
+/// Ends the run, saying what was asked, unless it is dismissed within seconds: Qt's own reading of a text by words
+/// can loop for ever, and a test must then fail rather than hang.
+class Watchdog {
+public:
+    explicit Watchdog(std::string asked)
+        : m_thread([asked = std::move(asked)](const std::stop_token &dismissed) {
+            std::mutex mutex;
+            std::condition_variable_any never;
+            std::unique_lock lock(mutex);
+            never.wait_for(lock, dismissed, 10s, [] { return false; });
+            if (!dismissed.stop_requested()) {
+                std::cerr << asked << " never returned\n";
+                std::_Exit(EXIT_FAILURE);
+            }
+        })
+    {
+    }
+
+private:
+    std::jthread m_thread;
+};
+
+struct Piece {
+    QString text;
+    int start = 0;
+    int end = 0;
+};
+
+/// The piece `step` pieces away from the one at `offset`, asked for as a screen reader asks.
+Piece readPiece(QAccessibleTextInterface &text, int offset, QAccessible::TextBoundaryType boundary, int step)
+{
+    const Watchdog watchdog(PrintToString(text.text(0, text.characterCount())) + ": the piece " + std::to_string(step)
+                            + " away from offset " + std::to_string(offset) + " by boundary "
+                            + std::to_string(boundary));
+    Piece piece;
+    piece.text = step == 0 ? text.textAtOffset(offset, boundary, &piece.start, &piece.end)
+        : step < 0         ? text.textBeforeOffset(offset, boundary, &piece.start, &piece.end)
+                           : text.textAfterOffset(offset, boundary, &piece.start, &piece.end);
+    return piece;
+}
+
+struct ExpectedPiece {
+    int offset;
+    QAccessible::TextBoundaryType boundary;
+    int step;
+    QString text;
+    int start;
+};
+
+void expectPieces(QAccessibleTextInterface &text, const std::vector<ExpectedPiece> &pieces)
+{
+    for (const auto &[offset, boundary, step, wanted, start] : pieces) {
+        const Piece found = readPiece(text, offset, boundary, step);
+        EXPECT_EQ(found.text, wanted) << offset << " " << boundary << " " << step;
+        EXPECT_EQ(found.start, start) << offset << " " << boundary << " " << step;
+    }
+}
+
 constexpr auto fields = R"(
 import QtQuick
 import QtQuick.Layouts
@@ -220,31 +281,104 @@ TEST(Accessibility, AMaskedFieldKeepsItsNameAndNeverTellsItsText)
 
     // A plain field tells its text piece by piece, up to its very end.
     QAccessibleTextInterface &plain = *accessible(stage, "plain").textInterface();
-    struct Piece {
-        int offset;
-        QAccessible::TextBoundaryType boundary;
-        int step;
-        QString text;
-        int start;
-    };
-    for (const auto &[offset, boundary, step, text, start] : std::vector<Piece>{
-             {1, QAccessible::WordBoundary, 0, "Ana", 0},
-             {8, QAccessible::WordBoundary, 0, "Ruiz", 4},
-             {-1, QAccessible::WordBoundary, -1, " ", 3},
-             {0, QAccessible::WordBoundary, 1, " ", 3},
-             {7, QAccessible::CharBoundary, 0, "z", 7},
-             {8, QAccessible::CharBoundary, 0, "", -1},
-             {8, QAccessible::CharBoundary, -1, "z", 7},
-             {0, QAccessible::CharBoundary, -1, "", -1},
-             {2, QAccessible::LineBoundary, 0, "Ana Ruiz", 0},
-             {9, QAccessible::CharBoundary, 0, "", -1},
-         }) {
-        int from = 0;
-        int to = 0;
-        const QString found = step == 0 ? plain.textAtOffset(offset, boundary, &from, &to)
-            : step < 0                  ? plain.textBeforeOffset(offset, boundary, &from, &to)
-                                        : plain.textAfterOffset(offset, boundary, &from, &to);
-        EXPECT_EQ(found, text) << offset << " " << boundary << " " << step;
-        EXPECT_EQ(from, start) << offset << " " << boundary << " " << step;
+    expectPieces(plain,
+                 {
+                     {1, QAccessible::WordBoundary, 0, "Ana", 0},
+                     {8, QAccessible::WordBoundary, 0, "Ruiz", 4},
+                     {-1, QAccessible::WordBoundary, -1, " ", 3},
+                     {0, QAccessible::WordBoundary, 1, " ", 3},
+                     {7, QAccessible::CharBoundary, 0, "z", 7},
+                     {8, QAccessible::CharBoundary, 0, "", -1},
+                     {8, QAccessible::CharBoundary, -1, "z", 7},
+                     {0, QAccessible::CharBoundary, -1, "", -1},
+                     {2, QAccessible::LineBoundary, 0, "Ana Ruiz", 0},
+                     {9, QAccessible::CharBoundary, 0, "", -1},
+                 });
+}
+
+namespace {
+
+constexpr auto texts = R"(
+import QtQuick
+import QtQuick.Layouts
+import Zorvik
+
+ColumnLayout {
+    Label { text: "Ana Ruiz" }
+    Label { text: "••• → ✓" }
+    Paragraph { text: "Listo. Nada que limpiar." }
+    SelectableText { text: "Ana Ruiz" }
+    SelectableText { text: "••••" }
+    SelectableText { text: "🧹🗑️ ✓" }
+    SelectableText { objectName: "help"; text: "¿Listo? Sí.\nNada que limpiar" }
+    TextField { placeholderText: "Nombre"; text: "Ana Ruiz." }
+    TextField { placeholderText: "Clave"; echoMode: TextInput.Password; text: "s3cr3t" }
+}
+)";
+
+} // namespace
+
+TEST(Accessibility, EveryTextIsReadPieceByPieceAndEachPieceFollowsTheLast)
+{
+    const Stage stage(texts);
+    std::ignore = QTest::qWaitForWindowExposed(&stage.window());
+    QStringList wrong;
+    for (QQuickItem *item : stage.view().childItems()) {
+        QAccessibleInterface &node = *QAccessible::queryAccessibleInterface(item);
+        ASSERT_NE(node.textInterface(), nullptr) << PrintToString(node.text(QAccessible::Name));
+        QAccessibleTextInterface &text = *node.textInterface();
+        const QString whole = text.text(0, text.characterCount());
+        // Past what it tells, as far as what it shows: a screen reader may ask anywhere.
+        const int size = int(std::max(whole.size(), item->property("text").toString().size()));
+        const auto check = [&](const Piece &piece, int offset, QAccessible::TextBoundaryType boundary, int step) {
+            const bool isNone = piece.start == -1 && piece.end == -1 && piece.text.isEmpty();
+            const bool isWhole = piece.start >= 0 && piece.start < piece.end && piece.end <= whole.size()
+                && piece.text == whole.mid(piece.start, piece.end - piece.start) && !piece.text.front().isLowSurrogate()
+                && !piece.text.back().isHighSurrogate();
+            if (!isNone && !isWhole)
+                wrong.append(QString("%1 at %2 by %3, step %4: \"%5\" %6-%7")
+                                 .arg(whole, QString::number(offset), QString::number(boundary), QString::number(step),
+                                      piece.text, QString::number(piece.start), QString::number(piece.end)));
+            return isWhole;
+        };
+        for (int offset = -1; offset <= size + 1; ++offset) {
+            for (const auto boundary :
+                 {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                  QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+                const Piece at = readPiece(text, offset, boundary, 0);
+                const Piece before = readPiece(text, offset, boundary, -1);
+                const Piece after = readPiece(text, offset, boundary, 1);
+                const bool isAt = check(at, offset, boundary, 0);
+                if (check(before, offset, boundary, -1) && isAt && before.end > at.start)
+                    wrong.append(QString("%1 at %2 by %3: before overlaps").arg(whole).arg(offset).arg(boundary));
+                if (check(after, offset, boundary, 1) && isAt && after.start < at.end)
+                    wrong.append(QString("%1 at %2 by %3: after overlaps").arg(whole).arg(offset).arg(boundary));
+            }
+        }
     }
+    EXPECT_THAT(wrong, IsEmpty()) << wrong.size() << " wrong, such as " << PrintToString(wrong.mid(0, 12).join("\n"));
+
+    // A text that can be selected is otherwise told as Qt Quick tells it.
+    QAccessibleInterface &edit = accessible(stage, "help");
+    EXPECT_EQ(edit.role(), QAccessible::StaticText);
+    EXPECT_EQ(edit.text(QAccessible::Name), "¿Listo? Sí.\nNada que limpiar");
+    EXPECT_TRUE(edit.state().readOnly && !edit.state().editable && edit.state().focusable);
+    EXPECT_THAT(edit.actionInterface()->actionNames(), ElementsAre(QAccessibleActionInterface::setFocusAction()));
+
+    // Read by its lines and paragraphs, and a sentence or word at a time.
+    QAccessibleTextInterface &help = *edit.textInterface();
+    expectPieces(help,
+                 {
+                     {0, QAccessible::WordBoundary, 1, "Listo", 1},
+                     {0, QAccessible::WordBoundary, -1, "", -1},
+                     {14, QAccessible::WordBoundary, 0, "Nada", 12},
+                     {-1, QAccessible::WordBoundary, 0, "limpiar", 21},
+                     {28, QAccessible::WordBoundary, 1, "", -1},
+                     {3, QAccessible::SentenceBoundary, 1, "Sí.\n", 8},
+                     {14, QAccessible::SentenceBoundary, 1, "", -1},
+                     {14, QAccessible::SentenceBoundary, -1, "Sí.\n", 8},
+                     {3, QAccessible::LineBoundary, 1, "Nada que limpiar", 12},
+                     {14, QAccessible::ParagraphBoundary, 0, "Nada que limpiar", 12},
+                     {14, QAccessible::ParagraphBoundary, -1, "¿Listo? Sí.\n", 0},
+                 });
 }
