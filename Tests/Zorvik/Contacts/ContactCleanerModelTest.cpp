@@ -250,6 +250,8 @@ TEST_F(ContactsScreen, ASignInThatFailsKeepsWhatWasTypedAndOneThatIsCancelledSay
 TEST_F(ContactsScreen, TheSecretIsNeverToldToAssistiveTechnology)
 {
     const Stage stage = pageOf(model);
+    // The page asks for access to the address book as it opens; the answer comes before the test lets it go.
+    ASSERT_TRUE(eventually([&] { return model.status() != ContactCleanerModel::Unknown; }));
     sheet.open(DirectAccount::Google);
     ASSERT_TRUE(stage.shows("Secreto de cliente"));
     sheet.setProperty("clientSecret", "s3cr3t");
