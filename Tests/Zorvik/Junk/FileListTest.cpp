@@ -147,6 +147,7 @@ TEST(FileListView, AMessageThatNamesALongFileSettlesAtEveryWidth)
         stage.press("Seleccionar todo");
         stage.press("Borrar lo marcado (2 KB)");
         stage.press("Mover a la Papelera");
+        ASSERT_TRUE(eventually([&] { return !list->message().isEmpty(); })) << width;
         ASSERT_TRUE(stage.shows(list->message())) << width;
         QTest::qWait(100);
     }
