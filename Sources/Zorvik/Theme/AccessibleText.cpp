@@ -21,6 +21,15 @@ int AccessibleText::clamped(int offset) const
     return std::clamp(offset, 0, characterCount());
 }
 
+QAccessible::State AccessibleText::state() const
+{
+    QAccessible::State state = AccessibleItem::state();
+    const bool isReadOnly = item()->property("readOnly").toBool();
+    state.editable = !isReadOnly;
+    state.readOnly = isReadOnly;
+    return state;
+}
+
 void *AccessibleText::interface_cast(QAccessible::InterfaceType type)
 {
     switch (type) {

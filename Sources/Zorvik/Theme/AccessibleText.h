@@ -8,6 +8,8 @@
 class AccessibleText : public AccessibleItem, public QAccessibleTextInterface, public QAccessibleActionInterface {
 public:
     using AccessibleItem::text;
+    /// Editable unless the item is read-only, as both Qt Quick text items say.
+    [[nodiscard]] QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 
     [[nodiscard]] QString text(int startOffset, int endOffset) const override;

@@ -15,9 +15,6 @@ QAccessibleInterface *AccessibleTextEdit::create(const QString & /*className*/, 
 QAccessible::State AccessibleTextEdit::state() const
 {
     QAccessible::State state = AccessibleText::state();
-    const bool isReadOnly = item()->property("readOnly").toBool();
-    state.editable = !isReadOnly;
-    state.readOnly = isReadOnly;
     // It takes the focus when it is pressed, as Qt Quick tells.
     state.focusable = item()->isEnabled();
     return state;

@@ -45,9 +45,6 @@ QString AccessibleTextField::text(QAccessible::Text kind) const
 QAccessible::State AccessibleTextField::state() const
 {
     QAccessible::State state = AccessibleText::state();
-    const bool isReadOnly = item()->property("readOnly").toBool();
-    state.editable = !isReadOnly;
-    state.readOnly = isReadOnly;
     state.selectableText = !isMasked();
     state.passwordEdit = isMasked();
     return state;
